@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every alert and file dialog of the application passes through this seam.
+// The application uses the Qt dialogs; tests install a scripted provider that
+// records what was shown and answers what the test chose.
+namespace DialogSeam {
+
+enum class AlertKind { OK, YesNo, Quit };
+
+struct Alert {
+  AlertKind kind = AlertKind::OK;
+  QString message;      // the main, emphasised text
+  QString explanation;  // the smaller text under it; empty shows none
+  QString actionCaption;
+  QWidget* parent = nullptr;  // shown window-modal within it when set
+};
+
+class Provider {
+ public:
+  virtual ~Provider() = default;
+  // Shows a caution alert; true when the action button closed it.
+  virtual bool ShowAlert(const Alert& alert) = 0;
+  // The platform's plain message box with one OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // Answers the chosen path, or an empty text when the user cancelled.
+  virtual QString ChooseSaveFile(const QString& suggestedName,
+                                 const QString& extension,
+                                 const QString& folder, QWidget* parent) = 0;
+  virtual QString ChooseOpenFile(const QString& extension,
+                                 const QString& folder, QWidget* parent) = 0;
+  virtual QString ChooseFolder(const QString& folder, QWidget* parent) = 0;
+};
+
+// The provider in use: the Qt one unless a test installed another.
+Provider& Current();
+
+// Installs a provider (not owned); nullptr restores the Qt one.
+void Install(Provider* provider);
+
+}  // namespace DialogSeam
