@@ -1,0 +1,245 @@
+#include "glyphdb/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace Sqlite {
+namespace {
+
+const QString kNotOpen = QStringLiteral("database is not open");
+
+int OpenFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::ReadWrite:
+      return SQLITE_OPEN_READWRITE;
+    case OpenMode::ReadOnly:
+      return SQLITE_OPEN_READONLY;
+    case OpenMode::Create:
+      return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  }
+  return SQLITE_OPEN_READONLY;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Connection
+
+Connection::~Connection() {
+  // A statement still alive here would be a bug of its owner; close_v2 lets
+  // SQLite finish the handle once that statement goes.
+  if (db_) sqlite3_close_v2(db_);
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+  if (this == &other) return *this;
+  if (db_) sqlite3_close_v2(db_);
+  db_ = std::exchange(other.db_, nullptr);
+  path_ = std::move(other.path_);
+  error_ = std::move(other.error_);
+  return *this;
+}
+
+bool Connection::Open(const QString& path, OpenMode mode) {
+  if (db_ && !Close()) return false;
+  error_.clear();
+  sqlite3* db = nullptr;
+  const QByteArray file = path.toUtf8();
+  const int rc = sqlite3_open_v2(file.constData(), &db, OpenFlags(mode), nullptr);
+  if (rc != SQLITE_OK) {
+    error_ = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  db_ = db;
+  path_ = path;
+  return true;
+}
+
+bool Connection::Close() {
+  if (!db_) return true;
+  if (sqlite3_close(db_) != SQLITE_OK) {
+    error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+    return false;
+  }
+  db_ = nullptr;
+  return true;
+}
+
+QString Connection::LastError() const {
+  if (!error_.isEmpty()) return error_;
+  if (!db_) return kNotOpen;
+  return QString::fromUtf8(sqlite3_errmsg(db_));
+}
+
+bool Connection::Exec(const QString& sql) {
+  if (!db_) {
+    error_ = kNotOpen;
+    return false;
+  }
+  char* message = nullptr;
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_exec(db_, text.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+    error_ =
+        message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_free(message);
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+bool Connection::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+// ----------------------------------------------------------------- Statement
+
+Statement::Statement(Connection& connection, const QString& sql)
+    : db_(connection.Handle()) {
+  if (!db_) {
+    error_ = kNotOpen;
+    return;
+  }
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr) !=
+      SQLITE_OK) {
+    RememberError();
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::RememberError() { error_ = QString::fromUtf8(sqlite3_errmsg(db_)); }
+
+bool Statement::BindText(int index, const QString& value) {
+  if (!stmt_) return false;
+  const QByteArray text = value.toUtf8();
+  if (sqlite3_bind_text(stmt_, index, text.constData(), int(text.size()),
+                        SQLITE_TRANSIENT) != SQLITE_OK) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+bool Statement::BindInt(int index, qint64 value) {
+  if (!stmt_) return false;
+  if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+bool Statement::BindNull(int index) {
+  if (!stmt_) return false;
+  if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
+StepResult Statement::Step() {
+  if (!stmt_) {
+    if (error_.isEmpty()) error_ = kNotOpen;
+    return StepResult::Error;
+  }
+  switch (sqlite3_step(stmt_)) {
+    case SQLITE_ROW:
+      return StepResult::Row;
+    case SQLITE_DONE:
+      return StepResult::Done;
+    default:
+      RememberError();
+      // Resetting ends the failed statement so that it holds no lock.
+      sqlite3_reset(stmt_);
+      return StepResult::Error;
+  }
+}
+
+bool Statement::Run() {
+  for (;;) {
+    switch (Step()) {
+      case StepResult::Row:
+        continue;
+      case StepResult::Done:
+        return true;
+      case StepResult::Error:
+        return false;
+    }
+  }
+}
+
+void Statement::Reset() {
+  if (!stmt_) return;
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::ColumnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::ColumnName(int index) const {
+  if (!stmt_) return {};
+  return QString::fromUtf8(sqlite3_column_name(stmt_, index));
+}
+
+int Statement::ColumnIndex(const QString& name) const {
+  const int count = ColumnCount();
+  for (int i = 0; i < count; ++i) {
+    if (name.compare(ColumnName(i), Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+QString Statement::ColumnText(int index) const {
+  if (!stmt_ || index < 0 || index >= ColumnCount()) return {};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+  if (!text) return {};
+  return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index));
+}
+
+QString Statement::ColumnText(const QString& name) const {
+  return ColumnText(ColumnIndex(name));
+}
+
+// --------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+  active_ = connection_.Exec(QStringLiteral("BEGIN TRANSACTION"));
+  if (!active_) error_ = connection_.LastError();
+}
+
+Transaction::~Transaction() { Rollback(); }
+
+bool Transaction::Commit() {
+  if (!active_) {
+    if (error_.isEmpty()) error_ = QStringLiteral("no transaction is open");
+    return false;
+  }
+  if (connection_.Exec(QStringLiteral("COMMIT"))) {
+    active_ = false;
+    return true;
+  }
+  error_ = connection_.LastError();
+  Rollback();
+  return false;
+}
+
+void Transaction::Rollback() {
+  if (!active_) return;
+  active_ = false;
+  // A failed COMMIT may already have ended the transaction; only roll back
+  // what is still open.
+  if (connection_.InTransaction()) connection_.Exec(QStringLiteral("ROLLBACK"));
+}
+
+}  // namespace Sqlite
