@@ -1,0 +1,48 @@
+#include "platform/FileReveal.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace FileReveal {
+namespace {
+
+std::function<void(const QString&)> gRevealer;
+
+// Activating a file manager that is not running yet can take a moment.
+constexpr int kShowItemsTimeoutMs = 5000;
+
+bool ShowItemsOverDBus(const QString& path) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.FileManager1"),
+      QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+  call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+  const QDBusMessage reply = bus.call(call, QDBus::Block, kShowItemsTimeoutMs);
+  return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+void RevealOnDesktop(const QString& path) {
+  if (ShowItemsOverDBus(path)) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+}  // namespace
+
+void Reveal(const QString& path) {
+  if (gRevealer) {
+    gRevealer(path);
+    return;
+  }
+  RevealOnDesktop(path);
+}
+
+void SetRevealerForTesting(std::function<void(const QString&)> revealer) {
+  gRevealer = std::move(revealer);
+}
+
+}  // namespace FileReveal

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "common/ScriptedDialogs.h"
+#include "common/TestFolders.h"
+#include "platform/FileReveal.h"
+#include "shared/AppPaths.h"
+#include "shared/General.h"
+#include "shared/Localization.h"
+
+namespace {
+
+using DialogSeam::AlertKind;
+
+class GeneralTest : public ::testing::Test {
+ protected:
+  void SetUp() override { General::ResetQuitRequestForTesting(); }
+  void TearDown() override {
+    General::ResetQuitRequestForTesting();
+    Localization::SetUserLanguageForTesting(QStringLiteral("en"));
+    AppPaths::SetResourcesFolderForTesting(previousResources_);
+  }
+  QString previousResources_ = AppPaths::ResourcesFolder();
+};
+
+TEST_F(GeneralTest, AlertsShowTheirKindCaptionAndTexts) {
+  ScriptedDialogs dialogs;
+  General::ShowAlertOK(QStringLiteral("Error"), QString());
+  General::ShowAlertYesNo(QStringLiteral("Reset?"), QStringLiteral("All of it."));
+  General::ShowAlertQuit(QStringLiteral("AJ1.sqlite is missing."), QString());
+  ASSERT_EQ(dialogs.alerts.size(), 3);
+  const struct {
+    AlertKind kind;
+    const char* caption;
+  } expected[] = {
+      {AlertKind::OK, "OK"}, {AlertKind::YesNo, "OK"}, {AlertKind::Quit, "Quit"}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(dialogs.alerts.at(i).kind, expected[i].kind) << i;
+    EXPECT_EQ(dialogs.alerts.at(i).actionCaption, QLatin1String(expected[i].caption))
+        << i;
+    EXPECT_EQ(dialogs.alerts.at(i).parent, nullptr) << i;
+  }
+  EXPECT_EQ(dialogs.AlertLines(), QStringList({"OK|Error|", "YesNo|Reset?|All of it.",
+                                               "Quit|AJ1.sqlite is missing.|"}));
+}
+
+TEST_F(GeneralTest, YesNoAnswersTheButtonThatClosedIt) {
+  ScriptedDialogs dialogs;
+  dialogs.alertAnswers = {true, false};
+  EXPECT_TRUE(General::ShowAlertYesNo(QStringLiteral("m"), QStringLiteral("e")));
+  EXPECT_FALSE(General::ShowAlertYesNo(QStringLiteral("m"), QStringLiteral("e")));
+}
+
+TEST_F(GeneralTest, OnlyTheQuitCaptionFollowsTheLanguage) {
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  Localization::SetUserLanguageForTesting(QStringLiteral("ja"));
+  ScriptedDialogs dialogs;
+  General::ShowAlertOK(QStringLiteral("m"), QString());
+  General::ShowAlertQuit(QStringLiteral("m"), QString());
+  ASSERT_EQ(dialogs.alerts.size(), 2);
+  EXPECT_EQ(dialogs.alerts.at(0).actionCaption, QStringLiteral("OK"));
+  EXPECT_EQ(dialogs.alerts.at(1).actionCaption, QString::fromUtf8("終了"));
+}
+
+TEST_F(GeneralTest, QuitAlertBeforeTheEventLoopIsRecorded) {
+  ScriptedDialogs dialogs;
+  dialogs.alertAnswers = {false};  // closed some other way: the quit follows anyway
+  EXPECT_FALSE(General::QuitRequested());
+  General::ShowAlertOK(QStringLiteral("m"), QString());
+  EXPECT_FALSE(General::QuitRequested());
+  General::ShowAlertQuit(QStringLiteral("m"), QString());
+  EXPECT_TRUE(General::QuitRequested());
+}
+
+TEST_F(GeneralTest, QuitAlertInsideTheEventLoopEndsItWithCodeZero) {
+  ScriptedDialogs dialogs;
+  QTimer::singleShot(0, [] { General::ShowAlertQuit(QStringLiteral("m"), QString()); });
+  // A watchdog so that a broken quit cannot hang the run.
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(General::QuitRequested());
+  EXPECT_EQ(dialogs.alerts.size(), 1);
+}
+
+TEST_F(GeneralTest, FileDialogsPassTheirRequestAndAnswer) {
+  ScriptedDialogs dialogs;
+  dialogs.fileAnswers = {QStringLiteral("/tmp/a.png"), QString()};
+  EXPECT_EQ(General::ShowSavePanel(QStringLiteral("CID+1.png"), QStringLiteral("png")),
+            QStringLiteral("/tmp/a.png"));
+  EXPECT_EQ(General::ShowOpenPanel(QString()), QString());  // cancelled
+  ASSERT_EQ(dialogs.fileRequests.size(), 2);
+  EXPECT_EQ(dialogs.fileRequests.at(0).kind, QStringLiteral("save"));
+  EXPECT_EQ(dialogs.fileRequests.at(0).suggestedName, QStringLiteral("CID+1.png"));
+  EXPECT_EQ(dialogs.fileRequests.at(0).extension, QStringLiteral("png"));
+  EXPECT_EQ(dialogs.fileRequests.at(1).kind, QStringLiteral("open"));
+  EXPECT_EQ(dialogs.fileRequests.at(1).extension, QString());
+}
+
+TEST_F(GeneralTest, ShowInFinderRevealsOnlyExistingFiles) {
+  QStringList revealed;
+  FileReveal::SetRevealerForTesting([&](const QString& path) { revealed << path; });
+  QTemporaryDir dir;
+  const QString existing = dir.filePath(QStringLiteral("AJ1.sqlite"));
+  QFile file(existing);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  General::ShowInFinder(QString());
+  General::ShowInFinder(dir.filePath(QStringLiteral("deleted.sqlite")));
+  General::ShowInFinder(existing);
+  FileReveal::SetRevealerForTesting({});
+  EXPECT_EQ(revealed, QStringList{existing});
+}
+
+}  // namespace
