@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <variant>
+
+#include "mainwindow/KozMin.h"
+#include "platform/FontLookup.h"
+
+// The reference font and its metrics, built once at start-up.
+namespace FontInfo {
+
+// The PostScript name of the reference font, "Kozuka Mincho Pr6N R".
+inline constexpr char kPostScriptName[] = "KozMinPr6N-Regular";
+
+// The record of the run, or null while the reference font is not set up
+// (missing, or its tools failed). It never changes once set.
+const KozMin* BaseFont();
+
+// Finds the reference font, runs the AFDKO tools on it and sets BaseFont().
+// A missing font, or a tool that fails or prints something unreadable, ends
+// the application with a Quit alert and leaves BaseFont() null. Does nothing
+// more when AFDKO::Get() could not locate the tools.
+void MakeBaseFontInstance();
+
+// The five outputs the record is read from.
+struct ToolOutputs {
+  QByteArray cids;  // tx -4
+  QByteArray hmtx;  // spot -t hmtx
+  QByteArray vmtx;  // spot -t vmtx
+  QByteArray head;  // spot -t head
+  QByteArray vorg;  // spot -t VORG
+};
+
+// Which tool run failed, and why.
+struct ToolFailure {
+  QString tool;  // the command as the user would type it, "spot -t hmtx"
+  QString reason;
+};
+
+// The five tool runs alone (tx once, spot four times) on fontFile, with the
+// tools AFDKO::Get() located; stops at the first run that fails.
+std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile);
+
+// Reads the record from the outputs. Fails when the outputs give no glyph, a
+// units-per-em of 0, or fewer advances than glyphs: a record like that would
+// divide by zero or index past its lists when a glyph is drawn.
+std::variant<KozMin, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
+                                             const ToolOutputs& outputs);
+
+// Test-only: forget the record.
+void ResetForTesting();
+
+}  // namespace FontInfo
