@@ -1,0 +1,19 @@
+#include "platform/ScreenArea.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ScreenArea {
+namespace {
+std::optional<QRect> gOverride;
+}  // namespace
+
+QRect MainAvailable() {
+  if (gOverride) return *gOverride;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void SetMainAvailableForTesting(std::optional<QRect> area) { gOverride = area; }
+
+}  // namespace ScreenArea

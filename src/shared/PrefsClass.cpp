@@ -1,0 +1,124 @@
+#include "shared/PrefsClass.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "shared/AppPaths.h"
+
+namespace Preferences {
+namespace {
+
+std::string Key(const QString& name) { return name.toStdString(); }
+
+// The leading number of a piece of compact JSON text, truncated toward zero;
+// 0 when the piece does not begin with a number.
+qint64 LeadingInteger(std::string_view piece) {
+  double value = 0;
+  const auto result = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+  if (result.ec == std::errc::invalid_argument || std::isnan(value)) return 0;
+  constexpr double kLimit = 9223372036854775807.0;
+  if (value >= kLimit) return std::numeric_limits<qint64>::max();
+  if (value <= -kLimit) return std::numeric_limits<qint64>::min();
+  return static_cast<qint64>(std::trunc(value));
+}
+
+// Removes the first occurrence of c, once.
+void EraseFirst(std::string& text, char c) {
+  const auto at = text.find(c);
+  if (at != std::string::npos) text.erase(at, 1);
+}
+
+}  // namespace
+
+PreferenceNotFoundException::PreferenceNotFoundException(const QString& name)
+    : std::runtime_error(
+          ("Preference value '" + name + "' does not exist.").toStdString()) {}
+
+PrefsClass::PrefsClass(const QString& appName) : mAppName(appName) {}
+
+QString PrefsClass::ComputeFile() {
+  // The support folder is named after the executable, as is the store.
+  const QDir folder(AppPaths::ApplicationSupportFolder());
+  return folder.filePath(mAppName + QStringLiteral(".pref"));
+}
+
+bool PrefsClass::Load() {
+  mPrefsFile = ComputeFile();
+  QFile file(mPrefsFile);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = file.readAll().trimmed();
+  file.close();
+  if (text.isEmpty()) {
+    mPrefs = Json::object();
+    return true;
+  }
+  Json parsed = Json::parse(text.constData(), text.constData() + text.size(), nullptr,
+                            /*allow_exceptions=*/false);
+  // A document that is not one object holds no preferences: treat it like a
+  // file that is not JSON, so the defaults apply and the next save mends it.
+  if (parsed.is_discarded() || !parsed.is_object()) return false;
+  mPrefs = std::move(parsed);
+  return true;
+}
+
+bool PrefsClass::Save() {
+  if (mPrefsFile.isEmpty()) return false;
+  const std::string text =
+      mPrefs.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  // A crash or a full disk while writing leaves the previous file in place.
+  QSaveFile file(mPrefsFile);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const qint64 size = static_cast<qint64>(text.size());
+  if (file.write(text.data(), size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+const PrefsClass::Json& PrefsClass::Get(const QString& name) const {
+  const auto it = mPrefs.find(Key(name));
+  if (it == mPrefs.end()) throw PreferenceNotFoundException(name);
+  return *it;
+}
+
+void PrefsClass::Set(const QString& name, Json value) {
+  mPrefs[Key(name)] = std::move(value);
+}
+
+bool PrefsClass::Has(const QString& name) const { return mPrefs.contains(Key(name)); }
+
+void PrefsClass::Remove() {
+  mPrefsFile = ComputeFile();
+  if (QFile::exists(mPrefsFile)) QFile::remove(mPrefsFile);
+}
+
+std::vector<qint64> PrefsClass::GetArrayInteger(const QString& name) const {
+  const Json& value = Get(name);
+  if (!value.is_array() && !value.is_object())
+    throw std::domain_error(
+        ("Preference value '" + name + "' is not an array.").toStdString());
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  EraseFirst(text, '[');
+  EraseFirst(text, ']');
+  std::vector<qint64> numbers;
+  if (text.empty()) return numbers;  // an empty array holds no number
+  std::string_view rest(text);
+  while (true) {
+    const auto comma = rest.find(',');
+    numbers.push_back(LeadingInteger(rest.substr(0, comma)));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return numbers;
+}
+
+void PrefsClass::SetArrayInteger(const QString& name, const std::vector<qint64>& values) {
+  Set(name, Json(values));
+}
+
+}  // namespace Preferences

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#include "common/TestFolders.h"
+#include "shared/PrefsClass.h"
+
+namespace {
+
+using Preferences::PreferenceNotFoundException;
+using Preferences::PrefsClass;
+
+class PrefsClassTest : public FreshSupportFolder {
+ protected:
+  void WriteFile(const QByteArray& text) {
+    QFile file(SupportPath("varentis.pref"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray ReadFile() {
+    QFile file(SupportPath("varentis.pref"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+};
+
+TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
+  struct Case {
+    const char* name;
+    std::optional<QByteArray> file;  // nullopt: no file
+    bool loads;
+    bool keepsEarlierMember;  // the member set before Load survives
+  } cases[] = {
+      {"no file", std::nullopt, false, true},
+      {"empty", QByteArray(""), true, false},
+      {"blanks only", QByteArray(" \n\t "), true, false},
+      {"invalid JSON", QByteArray("{\"ListSize\": "), false, true},
+      {"root is an array", QByteArray("[1, 2]"), false, true},
+      {"root is a number", QByteArray("12"), false, true},
+      {"object", QByteArray("  {\"ListSize\": 14}\n"), true, false},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(SupportPath("varentis.pref"));
+    if (c.file) WriteFile(*c.file);
+    PrefsClass prefs("varentis");
+    prefs.Set("Earlier", 1);
+    EXPECT_EQ(prefs.Load(), c.loads) << c.name;
+    EXPECT_EQ(prefs.Has("Earlier"), c.keepsEarlierMember) << c.name;
+    EXPECT_EQ(prefs.FilePath(), SupportPath("varentis.pref")) << c.name;
+  }
+  PrefsClass prefs("varentis");
+  ASSERT_TRUE(prefs.Load());
+  EXPECT_EQ(prefs.Get("ListSize"), 14);
+}
+
+TEST_F(PrefsClassTest, LoadCreatesTheMissingFolder) {
+  QDir(support_.path()).removeRecursively();
+  PrefsClass prefs("varentis");
+  EXPECT_FALSE(prefs.Load());
+  EXPECT_TRUE(QFileInfo(support_.path()).isDir());
+}
+
+TEST_F(PrefsClassTest, SaveBeforeLoadOrRemoveWritesNothing) {
+  PrefsClass prefs("varentis");
+  prefs.Set("ListSize", 12);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));
+}
+
+TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
+  PrefsClass prefs("varentis");
+  prefs.Load();
+  prefs.Set("B", 1);
+  prefs.Set("A", "x");
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(), QByteArray("{\n  \"B\": 1,\n  \"A\": \"x\"\n}"));
+}
+
+TEST_F(PrefsClassTest, SaveReplacesTheFileAtomicallyAndFailsCleanly) {
+  WriteFile("{\"Old\": true}");
+  PrefsClass prefs("varentis");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("New", 2);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"varentis.pref"})
+      << "no temporary file is left behind";
+
+  // A folder that cannot be written keeps the old file whole.
+  QFile::setPermissions(support_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  prefs.Set("Newer", 3);
+  const bool saved = prefs.Save();
+  QFile::setPermissions(support_.path(), QFileDevice::ReadOwner |
+                                             QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
+  if (saved) return;  // running with rights that ignore folder permissions
+  PrefsClass reread("varentis");
+  ASSERT_TRUE(reread.Load());
+  EXPECT_TRUE(reread.Has("New"));
+  EXPECT_FALSE(reread.Has("Newer"));
+}
+
+TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
+  PrefsClass prefs("varentis");
+  prefs.Load();
+  QDir(support_.path()).mkdir("varentis.pref");
+  prefs.Set("ListSize", 12);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(QFileInfo(SupportPath("varentis.pref")).isDir());
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(PrefsClassTest, GetOfAnAbsentNameRaisesTheNamedException) {
+  PrefsClass prefs("varentis");
+  try {
+    prefs.Get("ListSize");
+    FAIL() << "no exception";
+  } catch (const PreferenceNotFoundException& e) {
+    EXPECT_EQ(e.Message(), "Preference value 'ListSize' does not exist.");
+  }
+  EXPECT_THROW(prefs.GetArrayInteger("XYWH"), PreferenceNotFoundException);
+  EXPECT_THROW(std::as_const(prefs)["XYWH"], PreferenceNotFoundException);
+}
+
+TEST_F(PrefsClassTest, GetArrayIntegerTruncatesEachNumber) {
+  struct Case {
+    const char* json;
+    std::vector<qint64> expected;
+  } cases[] = {
+      {"[10, 20, 300, 400]", {10, 20, 300, 400}},
+      {"[12.9, -3.7, 0.5, -0.5]", {12, -3, 0, 0}},
+      {"[1e3, \"7\", true, null]", {1000, 0, 0, 0}},
+      {"[[1, 2], 3]", {0, 2, 3}},  // only the first brackets are taken off
+      {"[]", {}},
+      {"{\"a\": 5}", {0}},
+  };
+  PrefsClass prefs("varentis");
+  for (const auto& c : cases) {
+    prefs.Set("A", PrefsClass::Json::parse(c.json));
+    EXPECT_EQ(prefs.GetArrayInteger("A"), c.expected) << c.json;
+    EXPECT_EQ(prefs.Get("A"), PrefsClass::Json::parse(c.json))
+        << "stored value unchanged";
+  }
+  prefs.Set("A", 5);
+  EXPECT_THROW(prefs.GetArrayInteger("A"), std::domain_error);
+}
+
+TEST_F(PrefsClassTest, ArraysAndUnknownMembersSurviveSaveAndLoad) {
+  WriteFile("{\"Unknown\": {\"deep\": [1, \"two\"]}}");
+  {
+    PrefsClass prefs("varentis");
+    ASSERT_TRUE(prefs.Load());
+    prefs.SetArrayInteger("XYWH", {10, 20, 300, 400});
+    prefs["Text"] = "日本";
+    EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
+    ASSERT_TRUE(prefs.Save());
+  }
+  PrefsClass prefs("varentis");
+  ASSERT_TRUE(prefs.Load());
+  EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
+  EXPECT_EQ(prefs.Get("Unknown"), PrefsClass::Json::parse(R"({"deep": [1, "two"]})"));
+  EXPECT_EQ(static_cast<const PrefsClass&>(prefs)["Text"], "日本");
+}
+
+TEST_F(PrefsClassTest, RemoveDeletesOnlyTheFile) {
+  WriteFile("{\"ListSize\": 15}");
+  PrefsClass prefs("varentis");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Remove();
+  EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));
+  EXPECT_TRUE(QFileInfo(support_.path()).isDir());
+  EXPECT_EQ(prefs.Get("ListSize"), 15);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(), QByteArray("{\n  \"ListSize\": 15\n}"));
+}
+
+}  // namespace

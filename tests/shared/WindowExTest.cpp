@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "shared/WindowEx.h"
+
+namespace {
+
+using WindowEx::Rect;
+
+// A window that takes every frame it is given and records the writes.
+struct FakeWindow final : WindowEx::Target {
+  std::optional<Rect> area = Rect{0, 25, 1440, 875};
+  Rect frame;
+  bool resizable = false;
+  QSize minimum;
+  int titleBar = 0;  // frame height above the content
+  std::vector<Rect> writes;
+
+  std::optional<Rect> ScreenArea() const override { return area; }
+  Rect Frame() const override { return frame; }
+  void SetFrame(const Rect& f) override {
+    frame = f;
+    writes.push_back(f);
+  }
+  bool Resizable() const override { return resizable; }
+  QSize ContentSize() const override { return {frame.width, frame.height - titleBar}; }
+  QSize MinimumContentSize() const override { return minimum; }
+  void SetContentSize(const QSize& size) override {
+    frame.width = size.width();
+    frame.height = size.height() + titleBar;
+  }
+};
+
+TEST(WindowExTest, AdjustWindowPullsTheFrameInsideTheAvailableArea) {
+  struct Case {
+    const char* name;
+    Rect before;
+    Rect after;
+    size_t writes;
+  } cases[] = {
+      {"above and left", {-100, 10, 600, 400}, {0, 25, 600, 400}, 2},
+      {"right and bottom", {1000, 700, 600, 400}, {840, 500, 600, 400}, 2},
+      {"wider than the area", {-10, 100, 2000, 400}, {0, 100, 1440, 400}, 1},
+      {"taller, top inside", {100, 100, 600, 1000}, {100, 25, 600, 875}, 1},
+      {"taller, top above", {100, 0, 600, 1000}, {100, 25, 600, 875}, 1},
+      {"exactly on the edges", {0, 25, 1440, 875}, {0, 25, 1440, 875}, 0},
+      {"inside", {200, 200, 600, 400}, {200, 200, 600, 400}, 0},
+      {"right, too wide to move", {500, 100, 1500, 400}, {0, 100, 1440, 400}, 1},
+  };
+  for (const auto& c : cases) {
+    FakeWindow window;
+    window.frame = c.before;
+    WindowEx::AdjustWindow(window);
+    EXPECT_EQ(window.frame, c.after) << c.name;
+    EXPECT_EQ(window.writes.size(), c.writes) << c.name;
+  }
+}
+
+TEST(WindowExTest, AResizableWindowIsWidenedToItsMinimumFirst) {
+  FakeWindow window;
+  window.resizable = true;
+  window.titleBar = 28;
+  window.minimum = QSize(680, 500);
+  window.frame = {1000, 100, 400, 300};
+  WindowEx::AdjustWindow(window);
+  EXPECT_EQ(window.frame, (Rect{760, 100, 680, 528}));
+
+  FakeWindow fixed;
+  fixed.minimum = QSize(680, 500);
+  fixed.frame = {100, 100, 400, 300};
+  WindowEx::AdjustWindow(fixed);
+  EXPECT_EQ(fixed.frame, (Rect{100, 100, 400, 300})) << "not resizable: size kept";
+}
+
+TEST(WindowExTest, SetCornerTopLeftKeepsTheMarginFromTheAreaEdges) {
+  struct Case {
+    const char* name;
+    Rect before;
+    Rect after;
+  } cases[] = {
+      {"inside", {300, 300, 600, 400}, {18, 43, 600, 400}},
+      {"past the bottom", {300, 300, 600, 900}, {18, 43, 600, 857}},
+      {"past the right", {1000, 300, 600, 400}, {18, 43, 1422, 400}},
+  };
+  for (const auto& c : cases) {
+    FakeWindow window;
+    window.frame = c.before;
+    WindowEx::SetCornerTopLeft(window, 18);
+    EXPECT_EQ(window.frame, c.after) << c.name;
+    EXPECT_EQ(window.writes.size(), 2u) << c.name;
+  }
+}
+
+TEST(WindowExTest, NoScreenMeansNoChange) {
+  FakeWindow window;
+  window.area.reset();
+  window.frame = {-100, -100, 600, 400};
+  WindowEx::AdjustWindow(window);
+  WindowEx::SetCornerTopLeft(window, 18);
+  EXPECT_TRUE(window.writes.empty());
+}
+
+TEST(WindowExTest, RealWindowsArePlacedOnTheirScreen) {
+  QWidget window;
+  window.setGeometry(-300, -300, 200, 150);
+  EXPECT_EQ(WindowEx::GetWindowScreen(&window), 0);
+  WindowEx::AdjustWindow(&window);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft());
+  EXPECT_EQ(window.size(), QSize(200, 150));
+
+  WindowEx::SetWindowBounds(&window, 40, 50, 320, 240);
+  EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 320, 240));
+  EXPECT_EQ(WindowEx::GetWindowScreen(nullptr), 0);
+}
+
+}  // namespace
