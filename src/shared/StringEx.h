@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace StringEx {
+
+// Folds the 63 full-width forms of the digits, the Latin letters and the plus
+// sign (U+FF10-FF19, U+FF21-FF3A, U+FF41-FF5A, U+FF0B) to their ASCII forms.
+// Every other character stays as it is: the ideographic space, full-width
+// punctuation and half-width katakana included.
+QString ToHan(const QString& text);
+
+}  // namespace StringEx
