@@ -58,6 +58,13 @@ bool Connection::Open(const QString& path, OpenMode mode) {
     return false;
   }
   sqlite3_extended_result_codes(db, 1);
+  // SQLite reads the file only at the first statement; reading the schema
+  // here makes a file that is no database fail at the open.
+  if (sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error_ = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return false;
+  }
   db_ = db;
   path_ = path;
   return true;
@@ -117,7 +124,10 @@ Statement::Statement(Connection& connection, const QString& sql)
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
-void Statement::RememberError() { error_ = QString::fromUtf8(sqlite3_errmsg(db_)); }
+void Statement::RememberError() {
+  errorCode_ = sqlite3_extended_errcode(db_);
+  error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+}
 
 bool Statement::BindText(int index, const QString& value) {
   if (!stmt_) return false;
@@ -205,6 +215,13 @@ QString Statement::ColumnText(int index) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   if (!text) return {};
   return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index));
+}
+
+QByteArrayView Statement::ColumnUtf8(int index) const {
+  if (!stmt_) return {};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+  if (!text) return {};
+  return QByteArrayView(text, sqlite3_column_bytes(stmt_, index));
 }
 
 QString Statement::ColumnText(const QString& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -88,7 +89,11 @@ class Statement {
   // The column's value as text; NULL reads as "".
   QString ColumnText(int index) const;
   QString ColumnText(const QString& name) const;
+  // The column's UTF-8 bytes, valid until the next Step or Reset.
+  QByteArrayView ColumnUtf8(int index) const;
 
+  // The extended result code of the last failure (SQLITE_CONSTRAINT_...).
+  int ErrorCode() const { return errorCode_; }
   // The message of the last failure of this statement.
   const QString& Error() const { return error_; }
 
@@ -97,6 +102,7 @@ class Statement {
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  int errorCode_ = 0;
   QString error_;
 };
 

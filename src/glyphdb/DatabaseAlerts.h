@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The fixed English alerts with which the glyph data store reports database
+// failures.
+namespace DatabaseAlerts {
+
+// A failed query: OK alert "Error" with "DB Error: " and the message.
+void ShowQueryError(const QString& message);
+
+// A connection that failed: Quit alert "Error" with "Connection Error: ".
+void ShowConnectionError(const QString& message);
+
+// A failed statement of a bulk change: the plain message box "DB Error: ".
+void ShowBulkError(const QString& message);
+
+}  // namespace DatabaseAlerts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// File operations on SQLite database files that keep each database together
+// with the companion files SQLite writes beside it ("-journal", "-wal",
+// "-shm"), so that a stale journal never meets another database of the same
+// name. None of them may run while a connection to the file is open.
+namespace DatabaseFiles {
+
+// Deletes path and its companions, the companions first. True when none of
+// them is left; otherwise *error says why.
+bool Remove(const QString& path, QString* error = nullptr);
+
+// Gives path and its companions the name to, never replacing an existing
+// file: false when to (or one of its companions) exists or the move fails.
+bool MoveToFreeName(const QString& path, const QString& to, QString* error = nullptr);
+
+// Replaces target by source in one step (target's companions are deleted
+// first) and flushes the folder, so that after a crash the folder holds
+// either the old target or the complete source.
+bool Replace(const QString& source, const QString& target, QString* error = nullptr);
+
+}  // namespace DatabaseFiles

@@ -1,0 +1,112 @@
+#include "glyphdb/GSUB.h"
+
+#include <QHash>
+
+#include "glyphdb/LookupDatabase.h"
+#include "glyphdb/Sqlite.h"
+#include "shared/Localized.h"
+
+namespace GSUB {
+namespace {
+
+// The rows of each linked CID, built once when the database is connected: the
+// LIKE pattern with a leading "%" reads the whole table on every call, and the
+// CID search calls it once for every CID it finds.
+QHash<QString, QStringList>& LinkIndex() {
+  static QHash<QString, QStringList> index;
+  return index;
+}
+
+bool gIndexReady = false;
+
+bool IsDecimal(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
+// Walks the table in the order the unconditioned find visits it, so that every
+// list keeps the order the LIKE query would give.
+bool BuildLinkIndex() {
+  auto& index = LinkIndex();
+  index.clear();
+  Sqlite::Statement rows(DB(), QStringLiteral("SELECT cid, cidfind FROM GSUB"));
+  for (;;) {
+    switch (rows.Step()) {
+      case Sqlite::StepResult::Row: {
+        const QString cid = rows.ColumnText(0);
+        for (const QString& linked : LinkedCIDs(rows.ColumnText(1))) {
+          index[linked].append(cid);
+        }
+        continue;
+      }
+      case Sqlite::StepResult::Done:
+        return true;
+      case Sqlite::StepResult::Error:
+        index.clear();
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+Sqlite::Connection& DB() {
+  static Sqlite::Connection connection;
+  return connection;
+}
+
+bool Connect() {
+  gIndexReady = false;
+  LinkIndex().clear();
+  if (!LookupDatabase::Connect(DB(), QStringLiteral("GSUB.sqlite"),
+                               Localized::GSUB_sqlite_is_missing())) {
+    return false;
+  }
+  // Without the index every find falls back to the LIKE query, which reports
+  // its own failure when it runs.
+  gIndexReady = BuildLinkIndex();
+  return true;
+}
+
+QString FindGUBWithCID(const QString& cid) {
+  return LookupDatabase::FindText(
+      DB(), QStringLiteral("SELECT gsub FROM GSUB WHERE cid = ?1"), cid);
+}
+
+QString FindCIDFINDWithCID(const QString& cid) {
+  return LookupDatabase::FindText(
+      DB(), QStringLiteral("SELECT cidfind FROM GSUB WHERE cid = ?1"), cid);
+}
+
+QStringList FindALLCIDInGSUBWithCID(const QString& cid) {
+  // A CID of plain digits holds no wildcard, so the index answers exactly
+  // what the pattern would.
+  if (gIndexReady && DB().IsOpen() && IsDecimal(cid)) return LinkIndex().value(cid);
+  return LookupDatabase::FindAll(
+      DB(), QStringLiteral("SELECT cid FROM GSUB WHERE cidfind LIKE '%:' || ?1 || ':%'"),
+      cid);
+}
+
+QStringList FindCIDWithGSUB(const QString& text) {
+  return LookupDatabase::FindAll(
+      DB(), QStringLiteral("SELECT cid FROM GSUB WHERE gsub LIKE '%(' || ?1 || ')%'"),
+      text);
+}
+
+QStringList LinkedCIDs(const QString& cidfind) {
+  QStringList linked;
+  qsizetype open = cidfind.indexOf(u':');
+  while (open >= 0) {
+    const qsizetype close = cidfind.indexOf(u':', open + 1);
+    if (close < 0) break;
+    const QString cid = cidfind.mid(open + 1, close - open - 1);
+    if (!cid.isEmpty() && !linked.contains(cid)) linked.append(cid);
+    open = close;
+  }
+  return linked;
+}
+
+}  // namespace GSUB

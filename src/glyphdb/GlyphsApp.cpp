@@ -1,0 +1,173 @@
+#include "glyphdb/GlyphsApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include "glyphdb/DatabaseAlerts.h"
+#include "glyphdb/InfoDB.h"
+#include "glyphdb/Sqlite.h"
+#include "shared/DialogSeam.h"
+#include "shared/General.h"
+#include "shared/Localized.h"
+#include "shared/Preferences.h"
+#include "shared/RegExTarvo.h"
+
+namespace GlyphsApp {
+namespace {
+
+constexpr qsizetype kMapEntriesWithoutLastTwo = 23058;
+
+const char* const kMapFiles[] = {
+    "/Contents/PlugIns/OTF.glyphsFileFormat/Contents/Resources/MapFileAdobeJapan1.txt",
+    "/Contents/PlugIns/OTF.glyphsFileFormat/Contents/Resources/MapFileAdobe-Japan1.txt",
+    "/Contents/Frameworks/GlyphsCore.framework/Versions/A/Resources/"
+    "MapFileAdobe-Japan1.txt",
+};
+
+QString NormalizedLineEnds(QString text) {
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r"));
+  return text.replace(lineEnd, QStringLiteral("\n"));
+}
+
+void Set(NameMap& map, QHash<QString, qsizetype>& index, const QString& cid,
+         const QString& name) {
+  const auto found = index.constFind(cid);
+  if (found != index.constEnd()) {
+    map[*found].second = name;
+    return;
+  }
+  index.insert(cid, map.size());
+  map.append({cid, name});
+}
+
+}  // namespace
+
+void Get() {
+  const QString chosen = ShowOpenPanel();
+  if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
+  if (!IsGlyphsAppName(QFileInfo(QDir::cleanPath(chosen)).fileName())) {
+    General::ShowAlertOK(Localized::Not_a_Glyphs_app(), QString());
+    return;
+  }
+  const auto names = ImportMapFile(chosen);
+  if (!names) return;
+  QString error;
+  if (!WriteNames(InfoDB::DB(), *names, &error)) {
+    DatabaseAlerts::ShowBulkError(error);
+    return;
+  }
+  Preferences::pGlyphsVerInfo = GetVerInfo(chosen);
+  General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
+                       Localized::It_will_be_reflected_in_the_next_search());
+}
+
+QString ShowOpenPanel() {
+  // The folder dialog takes no prompt; Localized::Select_a_Glyphs_App() has
+  // no place to go on this platform.
+  General::BringFrontmostMe();
+  return DialogSeam::Current().ChooseFolder(QDir::homePath(), nullptr);
+}
+
+bool IsGlyphsAppName(const QString& name) {
+  const QByteArray bytes = name.toUtf8();
+  return bytes.size() >= 6 &&
+         bytes.first(6).compare("Glyphs", Qt::CaseInsensitive) == 0 &&
+         bytes.size() >= 4 && bytes.last(4).compare(".app", Qt::CaseInsensitive) == 0;
+}
+
+QString MapFilePath(const QString& bundle) {
+  const QString base = QDir::toNativeSeparators(QDir::cleanPath(bundle));
+  for (const char* relative : kMapFiles) {
+    const QString candidate = base + QLatin1String(relative);
+    if (QFileInfo::exists(candidate)) return candidate;
+  }
+  return {};
+}
+
+std::optional<NameMap> ImportMapFile(const QString& bundle) {
+  const QString path = MapFilePath(bundle);
+  if (path.isEmpty()) {
+    General::ShowAlertOK(QStringLiteral("Not found MapFileAdobe-Japan1.txt"), QString());
+    return std::nullopt;
+  }
+  QFile file(path);
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    General::ShowAlertOK(QStringLiteral("Error accessing"), QString());
+    return std::nullopt;
+  }
+  if (bytes.isEmpty()) {
+    General::ShowAlertOK(
+        QStringLiteral("There is something wrong with MapFileAdobe-Japan1.txt"),
+        QString());
+    return std::nullopt;
+  }
+  return ParseMap(QString::fromUtf8(bytes));
+}
+
+NameMap ParseMap(const QString& text) {
+  NameMap map;
+  QHash<QString, qsizetype> index;
+  const QString lines = NormalizedLineEnds(text).trimmed();
+  for (const QStringView line : QStringView(lines).split(u'\n')) {
+    const auto fields = line.split(u'\t');
+    if (fields.size() < 2) continue;
+    Set(map, index, fields[0].toString(), fields[1].toString());
+  }
+  if (map.size() == kMapEntriesWithoutLastTwo) {
+    Set(map, index, QStringLiteral("23058"), QString());
+    Set(map, index, QStringLiteral("23059"), QString());
+  }
+  return map;
+}
+
+bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error) {
+  Sqlite::Transaction transaction(db);
+  if (!transaction.IsActive()) {
+    *error = transaction.Error();
+    return false;
+  }
+  Sqlite::Statement update(db,
+                           QStringLiteral("UPDATE AJ1 SET glyphs = ?1 WHERE cid = ?2"));
+  for (const auto& [cid, name] : names) {
+    update.Reset();
+    update.BindText(1, name);
+    update.BindText(2, cid);
+    // The transaction rolls back as it goes out of scope, before any later
+    // statement can run on the shared connection.
+    if (!update.Run()) {
+      *error = update.Error();
+      return false;
+    }
+  }
+  if (!transaction.Commit()) {
+    *error = transaction.Error();
+    return false;
+  }
+  return true;
+}
+
+QString GetVerInfo(const QString& bundle) {
+  QFile file(QDir(bundle).filePath(QStringLiteral("Contents/Info.plist")));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return VersionFromPlist(QString::fromUtf8(file.readAll()));
+}
+
+QString VersionFromPlist(QString text) {
+  // A CR left at a line's end would stand between a key and its value.
+  text = NormalizedLineEnds(std::move(text));
+  text = RegExTarvo::ReplaceAll(text, QStringLiteral("^\\s+"), QString());
+  text = RegExTarvo::ReplaceAll(text, QStringLiteral("\\n"), QString());
+  const QString shortVersion = RegExTarvo::MachStr(
+      text, QStringLiteral(
+                "(?<=<key>CFBundleShortVersionString</key><string>).+?(?=</string>)"));
+  const QString build = RegExTarvo::MachStr(
+      text, QStringLiteral("(?<=<key>CFBundleVersion</key><string>).+?(?=</string>)"));
+  return shortVersion + QStringLiteral("-") + build;
+}
+
+}  // namespace GlyphsApp

@@ -1,0 +1,307 @@
+#include "glyphdb/InfoDB.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "glyphdb/DatabaseAlerts.h"
+#include "glyphdb/DatabaseFiles.h"
+#include "glyphdb/Sqlite.h"
+#include "glyphdb/WholeTable.h"
+#include "shared/AppPaths.h"
+#include "shared/DialogSeam.h"
+#include "shared/General.h"
+#include "shared/Localization.h"
+#include "shared/Localized.h"
+#include "shared/RegExTarvo.h"
+
+namespace InfoDB {
+namespace {
+
+const QString kFileName = QStringLiteral("AJ1.sqlite");
+
+QString gDBFile;
+
+// The closing alert of a rebuild that skipped lines (key "InfoDB.kLines_were_skipped").
+QString kLines_were_skipped(const QString& lang = {}) {
+  return Localization::Lookup(
+      "InfoDB.kLines_were_skipped",
+      "It was imported into the database, but %1 of %2 lines were skipped.", lang);
+}
+
+// Runs sql with argument bound as ?1 and hands each row to onRow until it
+// answers false. A failing query shows the query-error alert and answers false.
+template <typename OnRow>
+bool Visit(const QString& sql, const QString* argument, OnRow onRow) {
+  Sqlite::Statement statement(DB(), sql);
+  if (argument) statement.BindText(1, *argument);
+  for (;;) {
+    switch (statement.Step()) {
+      case Sqlite::StepResult::Row:
+        if (!onRow(statement)) return true;
+        continue;
+      case Sqlite::StepResult::Done:
+        return true;
+      case Sqlite::StepResult::Error:
+        DatabaseAlerts::ShowQueryError(statement.Error());
+        return false;
+    }
+  }
+}
+
+std::optional<GlyphRow> RowWithCID(const QString& cid) {
+  std::optional<GlyphRow> found;
+  Visit(QStringLiteral("SELECT %1 FROM AJ1 WHERE cid = ?1").arg(GlyphRow::SelectList()),
+        &cid, [&](const Sqlite::Statement& row) {
+          found = GlyphRow::FromStatement(row);
+          return false;
+        });
+  return found;
+}
+
+// The copy keeps the template's modification time to the nanosecond: the
+// reset tells an untouched copy by comparing the two times.
+bool CopyTemplate(const QString& templatePath, const QString& copyPath) {
+  DatabaseFiles::Remove(copyPath);  // stale journals of an earlier copy
+  if (!QFile::copy(templatePath, copyPath)) return false;
+  // The template may be read-only where it is installed; the copy is written.
+  QFile::setPermissions(copyPath, QFile::permissions(copyPath) | QFileDevice::ReadOwner |
+                                      QFileDevice::WriteOwner);
+  struct stat source {};
+  if (::stat(QFile::encodeName(templatePath).constData(), &source) == 0) {
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(copyPath).constData(), times, 0);
+  }
+  return QFileInfo(copyPath).isFile();
+}
+
+// Closes DB() when it is connected to path, so that no statement is open on a
+// file that is about to be renamed or deleted.
+bool ReleaseFile(const QString& path, QString* error) {
+  if (!DB().IsOpen() ||
+      QFileInfo(DB().Path()).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
+    return true;
+  }
+  if (DB().Close()) return true;
+  if (error) *error = DB().LastError();
+  return false;
+}
+
+QString BackupStem(const QString& path) {
+  const QString stamp =
+      QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return QStringLiteral("AJ1-") +
+         RegExTarvo::ReplaceAll(stamp, QStringLiteral("[ :]"), QStringLiteral("-"));
+}
+
+// Swaps the freshly built file in for the working copy and reconnects. On
+// failure the old working copy stays where it was, connected again.
+bool SwapIn(const QString& fresh, const QString& target, QString* error) {
+  const bool wasOpen = DB().IsOpen();
+  const QString oldPath = DB().Path();
+  if (!DB().Close()) {
+    *error = DB().LastError();
+    DatabaseFiles::Remove(fresh);
+    return false;
+  }
+  const bool replaced =
+      WholeTable::FaultForTesting() == WholeTable::Fault::Replace
+          ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
+          : DatabaseFiles::Replace(fresh, target, error);
+  if (!replaced) {
+    DatabaseFiles::Remove(fresh);
+    if (wasOpen) DB().Open(oldPath, Sqlite::OpenMode::ReadWrite);
+    return false;
+  }
+  if (!DB().Open(target, Sqlite::OpenMode::ReadWrite)) {
+    *error = DB().LastError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Sqlite::Connection& DB() {
+  static Sqlite::Connection connection;
+  return connection;
+}
+
+QString DBFile() { return gDBFile; }
+
+QString WorkingCopyPath() {
+  return QDir(AppPaths::ApplicationSupportFolder()).filePath(kFileName);
+}
+
+bool Connect() {
+  const QString templatePath = AppPaths::Resource(kFileName);
+  if (!QFileInfo(templatePath).isFile()) {
+    General::ShowAlertQuit(Localized::AJ1_sqlite_is_missing(), QString());
+    return false;
+  }
+  const QString folder = AppPaths::ApplicationSupportFolder();
+  const QString copyPath = WorkingCopyPath();
+  if (!QFileInfo::exists(copyPath) &&
+      (!QDir(folder).exists() || !CopyTemplate(templatePath, copyPath))) {
+    General::ShowAlertQuit(
+        Localized::The_database_file_could_not_be_copied_Check_the_access_authority(),
+        QDir::toNativeSeparators(folder));
+    return false;
+  }
+  gDBFile = copyPath;
+  // Read-write without create: a copy that vanished is an error, never a new
+  // empty database.
+  if (!DB().Open(copyPath, Sqlite::OpenMode::ReadWrite)) {
+    DatabaseAlerts::ShowConnectionError(DB().LastError());
+    return false;
+  }
+  return true;
+}
+
+void RemoveFile() {
+  const QString path = WorkingCopyPath();
+  if (!QFileInfo::exists(path)) return;
+  if (!ReleaseFile(path, nullptr)) return;
+  DatabaseFiles::Remove(path);
+}
+
+QString RenameFile(QString* error) {
+  const QString path = WorkingCopyPath();
+  if (!QFileInfo::exists(path)) return {};
+  if (!ReleaseFile(path, error)) return {};
+  const QDir folder = QFileInfo(path).dir();
+  const QString stem = BackupStem(path);
+  QString reason;
+  for (int n = 1; n < 10000; ++n) {
+    const QString name = n == 1 ? stem + QStringLiteral(".sqlite")
+                                : QStringLiteral("%1-%2.sqlite").arg(stem).arg(n);
+    const QString target = folder.filePath(name);
+    if (QFileInfo::exists(target)) continue;
+    if (DatabaseFiles::MoveToFreeName(path, target, &reason)) return name;
+    if (!QFileInfo::exists(target)) break;  // failed for another reason than the name
+  }
+  if (error) *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
+  return {};
+}
+
+std::optional<GlyphRow> FindDatabaseRowWithCID(const QString& cid) {
+  return RowWithCID(cid);
+}
+
+QString FindVrt2ORGWithCID(const QString& cid) {
+  const auto row = RowWithCID(cid);
+  return row ? row->vrt2org : QString();
+}
+
+QString FindHWithCID(const QString& cid) {
+  const auto row = RowWithCID(cid);
+  return row ? row->h : QString();
+}
+
+std::optional<GlyphRow> FindDatabaseRowWithCodePoint(const QString& codePoint) {
+  std::optional<GlyphRow> found;
+  // The pattern only preselects; the element test below decides.
+  Visit(QStringLiteral("SELECT %1 FROM AJ1 WHERE cmap LIKE '%' || ?1 || '%'")
+            .arg(GlyphRow::SelectList()),
+        &codePoint, [&](const Sqlite::Statement& statement) {
+          const QString cmap = statement.ColumnText(4);
+          for (const QString& element : cmap.split(QStringLiteral(", "))) {
+            if (element.compare(codePoint, Qt::CaseInsensitive) == 0) {
+              found = GlyphRow::FromStatement(statement);
+              return false;
+            }
+          }
+          return true;
+        });
+  return found;
+}
+
+QString FindCIDWithName(const QString& name) {
+  QString cid;
+  Visit(QStringLiteral("SELECT cid, name FROM AJ1 WHERE name = ?1"), &name,
+        [&](const Sqlite::Statement& row) {
+          if (row.ColumnText(1) != name) return true;
+          cid = row.ColumnText(0);
+          return false;
+        });
+  return cid;
+}
+
+QList<GlyphRow> FindNameDiff() {
+  QList<GlyphRow> rows;
+  const bool ok = Visit(QStringLiteral("SELECT %1 FROM AJ1").arg(GlyphRow::SelectList()),
+                        nullptr, [&](const Sqlite::Statement& statement) {
+                          if (statement.ColumnUtf8(5) != statement.ColumnUtf8(6)) {
+                            rows.append(GlyphRow::FromStatement(statement));
+                          }
+                          return true;
+                        });
+  if (!ok) rows.clear();
+  return rows;
+}
+
+void ExportAll() {
+  QString error;
+  const auto text = WholeTable::ExportText(DB(), &error);
+  if (!text) {
+    DatabaseAlerts::ShowQueryError(error);
+    return;
+  }
+  const QString desktop =
+      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  const QString chosen =
+      General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(), desktop);
+  if (chosen.isEmpty()) return;
+  // Written beside and renamed into place: an earlier file survives a failure.
+  QSaveFile file(chosen);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(*text);
+  file.commit();
+}
+
+void Make() {
+  const QString chosen = General::ShowOpenPanel(QString());
+  if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
+  QFile file(chosen);
+  if (!QFileInfo(chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
+    DialogSeam::Current().ShowMessage(
+        QStringLiteral("Error: Unable to import the file."));
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    DialogSeam::Current().ShowMessage(
+        QStringLiteral("Error: Unable to import the file."));
+    return;
+  }
+  file.close();
+  const auto lines = WholeTable::DataLines(QString::fromUtf8(bytes));
+  if (!lines) return;
+
+  // The new table is built completely beside the working copy and only then
+  // renamed over it, so that neither a failure nor a crash loses the old one.
+  const QString target = WorkingCopyPath();
+  const QString fresh = target + QStringLiteral(".rebuild");
+  const WholeTable::BuildResult result = WholeTable::BuildDatabase(fresh, *lines);
+  QString error = result.error;
+  if (!result.ok || !SwapIn(fresh, target, &error)) {
+    DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error);
+    return;
+  }
+  const QString message =
+      result.skipped == 0 ? Localized::It_was_imported_into_the_database()
+                          : kLines_were_skipped().arg(result.skipped).arg(lines->size());
+  General::ShowAlertOK(message, Localized::It_will_be_reflected_in_the_next_search());
+}
+
+void ResetForTesting() {
+  DB().Close();
+  gDBFile.clear();
+}
+
+}  // namespace InfoDB

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Sqlite {
+class Connection;
+}
+
+// The whole-table text file: the header line "cid sup w h cmap name glyphs
+// vrt2org" and one line per row of AJ1, fields joined by TAB, LF between lines
+// and none after the last, nothing quoted. The column gsub is left out.
+namespace WholeTable {
+
+// The statement that creates the glyph table, exactly as the template has it.
+QString CreateTableStatement();
+
+// The whole-table text of the table AJ1 on db, rows in table order; nullopt
+// with *error set when the query fails.
+std::optional<QByteArray> ExportText(Sqlite::Connection& db, QString* error);
+
+// The data lines of a whole-table file's text: white space around the text
+// and every double quote dropped, any line end accepted, the first line (the
+// header) removed. nullopt when nothing is left to import.
+std::optional<QStringList> DataLines(QString text);
+
+// The eight fields of a data line (white space around the line dropped, fields
+// padded or cut to eight), or nullopt for a line that is skipped: empty, or
+// whose cid is not decimal digits.
+std::optional<QStringList> RowFields(const QString& line);
+
+struct BuildResult {
+  bool ok = false;
+  QString error;     // why the build failed
+  int inserted = 0;  // rows written
+  int skipped = 0;   // lines that made no row
+};
+
+// Creates a new database file at path (an existing file there is deleted
+// first) with the table AJ1 filled from lines in one transaction, commits and
+// closes it. On failure the file at path is deleted again.
+BuildResult BuildDatabase(const QString& path, const QStringList& lines);
+
+// Test-only: make one step of the rebuild fail as a database error would.
+enum class Fault { None, CreateTable, Insert, Commit, Replace };
+void SetFaultForTesting(Fault fault);
+Fault FaultForTesting();
+
+}  // namespace WholeTable
