@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/DevelopExchange.h"
+#include "common/ScriptedDialogs.h"
+#include "glyphdb/InfoDB.h"
+#include "glyphdb/Sqlite.h"
+#include "shared/Preferences.h"
+
+namespace {
+
+// The shared connection on a small glyph table of its own, rows in the
+// order given.
+class DevelopExchangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(DB().Open(folder_.filePath("AJ1.sqlite"), Sqlite::OpenMode::Create));
+    ASSERT_TRUE(DB().Exec(
+        "CREATE TABLE AJ1 (cid TEXT NOT NULL, sup TEXT, w TEXT, h TEXT, cmap TEXT, "
+        "name TEXT, glyphs TEXT, vrt2org TEXT, gsub TEXT, PRIMARY KEY(cid))"));
+  }
+  void TearDown() override { DB().Close(); }
+
+  static Sqlite::Connection& DB() { return InfoDB::DB(); }
+  void AddRow(const QString& cid, const QString& cmap, const QString& name,
+              const QString& glyphs) {
+    Sqlite::Statement insert(DB(),
+                             "INSERT INTO AJ1 (cid, w, h, cmap, name, glyphs) "
+                             "VALUES (?1, 'prop', 'full', ?2, ?3, ?4)");
+    insert.BindText(1, cid);
+    cmap.isNull() ? insert.BindNull(2) : insert.BindText(2, cmap);
+    insert.BindText(3, name);
+    insert.BindText(4, glyphs);
+    ASSERT_TRUE(insert.Run()) << insert.Error().toStdString();
+  }
+  // The column's value, "NULL" for a NULL.
+  static QString Value(const QString& column, const QString& cid) {
+    Sqlite::Statement row(
+        DB(), "SELECT ifnull(" + column + ", 'NULL') FROM AJ1 WHERE cid = ?1");
+    row.BindText(1, cid);
+    return row.Step() == Sqlite::StepResult::Row ? row.ColumnText(0) : "no row";
+  }
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+  }
+  // Refuses to store the text "refused" in any column of kind.
+  static void RefuseWrites(const QString& column) {
+    ASSERT_TRUE(DB().Exec("CREATE TRIGGER refuse BEFORE UPDATE OF " + column +
+                          " ON AJ1 WHEN NEW." + column +
+                          " = 'refused' BEGIN SELECT RAISE(ABORT, 'refused here'); END"));
+  }
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+};
+
+TEST_F(DevelopExchangeTest, KindsNameFixedColumns) {
+  const std::pair<const char*, const char*> kinds[] = {
+      {"HorizontalWidth", "w"}, {"VerticalWidth", "h"}, {"CMap", "cmap"},
+      {"SemanticName", "name"}, {"Vrt2Org", "vrt2org"}, {"GSUB", "gsub"},
+  };
+  for (const auto& [kind, column] : kinds) {
+    EXPECT_STREQ(DevelopExchange::ColumnOfKind(kind), column) << kind;
+  }
+  EXPECT_EQ(DevelopExchange::ColumnOfKind("cmap"), nullptr);
+  EXPECT_EQ(DevelopExchange::ColumnOfKind("w = '' --"), nullptr);
+}
+
+TEST_F(DevelopExchangeTest, ExportWritesTheColumnInTableOrder) {
+  AddRow("1", "0020, 00A0", "space", "");
+  AddRow("0", QString(), ".notdef", "");
+  AddRow("12", "3042", "Kana.a", "");
+  const QString target = Path("out.csv");
+  dialogs_.fileAnswers = {target};
+
+  DevelopExchange::DevelopExportWithKind("CMap");
+  EXPECT_EQ(ReadFile(target), QByteArray("1\t0020, 00A0\n0\t\n12\t3042"));
+  ASSERT_EQ(dialogs_.fileRequests.size(), 1);
+  EXPECT_EQ(dialogs_.fileRequests[0].kind, "save");
+  EXPECT_EQ(dialogs_.fileRequests[0].suggestedName, "Develop-CMap.csv");
+  EXPECT_EQ(dialogs_.fileRequests[0].extension, "");
+  EXPECT_EQ(dialogs_.fileRequests[0].folder,
+            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+
+  dialogs_.fileAnswers = {target};
+  DevelopExchange::DevelopExportWithKind("HorizontalWidth");
+  EXPECT_EQ(ReadFile(target), QByteArray("1\tprop\n0\tprop\n12\tprop"));
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+TEST_F(DevelopExchangeTest, ExportOfAnEmptyTableAsksForNoFile) {
+  DevelopExchange::DevelopExportWithKind("SemanticName");
+  EXPECT_TRUE(dialogs_.fileRequests.isEmpty());
+}
+
+TEST_F(DevelopExchangeTest, ImportStoresTheValuesAsWritten) {
+  for (const char* cid : {"0", "1", "12", "13", "14"}) AddRow(cid, "", "old", "");
+  const QString file = WriteFile("in.csv",
+                                 "0\tit's 100%\r\n"   // a quote and a percent sign
+                                 "1\t x \textra\r\n"  // blanks kept, third field ignored
+                                 "no tab here\n"
+                                 "\n"
+                                 "12\t\r"  // empty, not NULL
+                                 "13 \tblank after the CID\n"
+                                 "99\tno such row");
+  dialogs_.fileAnswers = {file};
+
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_EQ(Value("name", "0"), "it's 100%");
+  EXPECT_EQ(Value("name", "1"), " x ");
+  EXPECT_EQ(Value("name", "12"), "");
+  EXPECT_EQ(Value("name", "13"), "old");
+  EXPECT_EQ(Value("name", "14"), "old");
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"OK|It was imported into the database.|"
+                        "It will be reflected in the next search."});
+}
+
+TEST_F(DevelopExchangeTest, AFailingLineChangesNothing) {
+  for (const char* cid : {"0", "1", "2"}) AddRow(cid, "", "old", "");
+  RefuseWrites("name");
+  dialogs_.fileAnswers = {WriteFile("in.csv", "0\tnew\n1\trefused\n2\tnew")};
+
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_EQ(dialogs_.messages, QStringList{"DB Error: refused here"});
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());  // no closing alert after a failure
+  EXPECT_FALSE(DB().InTransaction());
+  for (const char* cid : {"0", "1", "2"}) EXPECT_EQ(Value("name", cid), "old") << cid;
+}
+
+TEST_F(DevelopExchangeTest, UnreadableFileChangesNothing) {
+  AddRow("0", "", "old", "");
+  QDir().mkpath(Path("a folder"));
+  dialogs_.fileAnswers = {Path("a folder")};
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_EQ(dialogs_.messages, QStringList{"Error accessing file."});
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_EQ(Value("name", "0"), "old");
+
+  // A cancelled dialog, or a file that vanished, ends without a word.
+  dialogs_.messages.clear();
+  dialogs_.fileAnswers = {"", Path("gone.csv")};
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+TEST_F(DevelopExchangeTest, ExportedFileImportsBackUnchanged) {
+  AddRow("0", "0020, 00A0", "a", "");
+  AddRow("1", QString(), "b", "");
+  const QString file = Path("round.csv");
+  dialogs_.fileAnswers = {file, file};
+  DevelopExchange::DevelopExportWithKind("CMap");
+  DevelopExchange::DevelopImportWithKind("CMap");
+  EXPECT_EQ(Value("cmap", "0"), "0020, 00A0");
+  EXPECT_EQ(Value("cmap", "1"), "");  // a NULL comes back as the empty text
+}
+
+TEST_F(DevelopExchangeTest, RemovesEveryGlyphsNameOfTheCollection) {
+  AddRow("0", "", "n", "g0");
+  AddRow("23059", "", "n", "g23059");
+  AddRow("23060", "", "n", "beyond");
+  AddRow("007", "", "n", "not plain");
+  Preferences::pGlyphsVerInfo = "3.2-3200";
+
+  DevelopExchange::RemoveAllGlyphsName();
+  EXPECT_EQ(Value("glyphs", "0"), "");
+  EXPECT_EQ(Value("glyphs", "23059"), "");
+  EXPECT_EQ(Value("glyphs", "23060"), "beyond");
+  EXPECT_EQ(Value("glyphs", "007"), "not plain");
+  EXPECT_EQ(Preferences::pGlyphsVerInfo, "");
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{
+                "OK|Removed all Glyphs names.|It will be reflected in the next search."});
+}
+
+TEST_F(DevelopExchangeTest, FailedRemovalKeepsNamesAndVersion) {
+  AddRow("0", "", "n", "g0");
+  AddRow("5", "", "n", "g5");
+  ASSERT_TRUE(
+      DB().Exec("CREATE TRIGGER refuse BEFORE UPDATE OF glyphs ON AJ1 WHEN OLD.cid = '5' "
+                "BEGIN SELECT RAISE(ABORT, 'refused here'); END"));
+  Preferences::pGlyphsVerInfo = "3.2-3200";
+
+  DevelopExchange::RemoveAllGlyphsName();
+  EXPECT_EQ(dialogs_.messages, QStringList{"DB Error: refused here"});
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_EQ(Value("glyphs", "0"), "g0");
+  EXPECT_EQ(Preferences::pGlyphsVerInfo, "3.2-3200");
+  EXPECT_FALSE(DB().InTransaction());
+}
+
+}  // namespace
