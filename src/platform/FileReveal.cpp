@@ -14,31 +14,31 @@ std::function<void(const QString&)> gRevealer;
 // Activating a file manager that is not running yet can take a moment.
 constexpr int kShowItemsTimeoutMs = 5000;
 
-bool ShowItemsOverDBus(const QString& path) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+bool ShowItemsOverDBus(QDBusConnection bus, const QString& path) {
   if (!bus.isConnected()) return false;
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"),
       QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-  call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+  const QString file = QFileInfo(path).absoluteFilePath();
+  call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
   const QDBusMessage reply = bus.call(call, QDBus::Block, kShowItemsTimeoutMs);
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-void RevealOnDesktop(const QString& path) {
-  if (ShowItemsOverDBus(path)) return;
+}  // namespace
+
+void RevealOver(const QDBusConnection& bus, const QString& path) {
+  if (ShowItemsOverDBus(bus, path)) return;
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
-
-}  // namespace
 
 void Reveal(const QString& path) {
   if (gRevealer) {
     gRevealer(path);
     return;
   }
-  RevealOnDesktop(path);
+  RevealOver(QDBusConnection::sessionBus(), path);
 }
 
 void SetRevealerForTesting(std::function<void(const QString&)> revealer) {
