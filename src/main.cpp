@@ -1,14 +1,20 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/App.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varentis"));
-  QApplication::setApplicationVersion(QStringLiteral("2.4.1"));
-  // The application shell takes over from here once it is built.
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Varentis"));
-  window.resize(680, 500);
-  window.show();
-  return QApplication::exec();
+  QApplication::setApplicationVersion(QString::fromLatin1(App::kVersion));
+  // The application decides itself when it ends: after its Quit command, a
+  // Quit alert, or when its last document window closes with no panel open.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  App app;
+  if (!app.Start()) return 0;  // a Quit alert ended the start-up
+  const int exitCode = QApplication::exec();
+  // A Quit alert while running ends the loop directly; the preferences are
+  // still saved, once.
+  app.Close();
+  return exitCode;
 }

@@ -1,0 +1,418 @@
+#include "app/App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QThread>
+#include <QUrl>
+#include <exception>
+
+#include "app/AboutDialog.h"
+#include "app/DevelopExchange.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowChangeLog.h"
+#include "app/WindowMenuItem.h"
+#include "app/WindowSourceVersions.h"
+#include "glyphdb/EAW.h"
+#include "glyphdb/GSUB.h"
+#include "glyphdb/IVS.h"
+#include "glyphdb/InfoDB.h"
+#include "glyphdb/UnicodeName.h"
+#include "mainwindow/AFDKO.h"
+#include "mainwindow/FontInfo.h"
+#include "mainwindow/Window1.h"
+#include "platform/KeyboardState.h"
+#include "platform/WindowStack.h"
+#include "shared/AppPaths.h"
+#include "shared/General.h"
+#include "shared/LocalizedMenu.h"
+#include "shared/Preferences.h"
+#include "shared/WindowEx.h"
+
+namespace {
+
+App* gInstance = nullptr;
+
+const char* const kAdobeJapan1Page = "https://github.com/adobe-type-tools/Adobe-Japan1";
+const char* const kCMapResourcesPage =
+    "https://github.com/adobe-type-tools/cmap-resources";
+
+QString TemplateFile() { return AppPaths::Resource(QStringLiteral("AJ1.sqlite")); }
+
+// SQL date-time form of a file's modification time, local time.
+QString SqlDateTime(const QDateTime& time) {
+  return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+MainMenuBar& Bar() { return MainMenuBar::Instance(); }
+
+}  // namespace
+
+App::App() {
+  gInstance = this;
+  MainMenuBar& bar = Bar();
+  AddMenuHandlers();
+  bar.SetApplicationContext(&handlers_, [this] { EnableMenuItems(); });
+  bar.SetQuitHandler([this] { Close(); });
+}
+
+App::~App() {
+  // Windows still open at the end close without touching the window list.
+  for (Window1* window : GetAllWindow1()) delete window;
+  if (MainMenuBar::Exists()) {
+    Bar().SetApplicationContext(nullptr, {});
+    Bar().SetQuitHandler({});
+  }
+  if (gInstance == this) gInstance = nullptr;
+}
+
+App* App::Instance() { return gInstance; }
+
+void App::AddMenuHandlers() {
+  // In the order of the application's command table.
+  auto bind = [this](const char* name, MenuHandlers::Handler handler) {
+    handlers_.Bind(QString::fromLatin1(name), std::move(handler));
+  };
+  auto develop = [](void (*command)(const QString&), const char* kind) {
+    return [command, kind] {
+      command(QString::fromLatin1(kind));
+      return true;
+    };
+  };
+  using DevelopExchange::DevelopExportWithKind;
+  using DevelopExchange::DevelopImportWithKind;
+  bind("AppAbout", [this] { return _AppAbout_Action(); });
+  bind("FileNew", [this] { return _FileNew_Action(); });
+  bind("SemanticNameExport", develop(&DevelopExportWithKind, "SemanticName"));
+  bind("SemanticNameImport", develop(&DevelopImportWithKind, "SemanticName"));
+  handlers_.BindIndexed(QStringLiteral("DefaultSize"),
+                        [this](int index) { return _DefaultSize_Action(index); });
+  bind("HelpAJ1", [this] { return _HelpAJ1_Action(); });
+  bind("HelpCMap", [this] { return _HelpCMap_Action(); });
+  bind("FileShowDatabaseFileinFinder",
+       [this] { return _FileShowDatabaseFileinFinder_Action(); });
+  bind("DevelopExportH", develop(&DevelopExportWithKind, "HorizontalWidth"));
+  bind("DevelopExportW", develop(&DevelopExportWithKind, "VerticalWidth"));
+  bind("DevelopExportCMap", develop(&DevelopExportWithKind, "CMap"));
+  bind("DevelopExportVrt2org", develop(&DevelopExportWithKind, "Vrt2Org"));
+  bind("DevelopImportH", develop(&DevelopImportWithKind, "HorizontalWidth"));
+  bind("DevelopImportW", develop(&DevelopImportWithKind, "VerticalWidth"));
+  bind("DevelopShowOriginalDBFileinFinder",
+       [this] { return _DevelopShowOriginalDBFileinFinder_Action(); });
+  bind("DevelopImportCMap", develop(&DevelopImportWithKind, "CMap"));
+  bind("DevelopImportVrt2org", develop(&DevelopImportWithKind, "Vrt2Org"));
+  bind("DevelopExportAll", [] {
+    InfoDB::ExportAll();
+    return true;
+  });
+  bind("DevelopImportAll", [] {
+    InfoDB::Make();
+    return true;
+  });
+  bind("DevelopCheckVerOrgDB", [this] { return _DevelopCheckVerOrgDB_Action(); });
+  bind("FileRemoveGlyphsName", [] {
+    DevelopExchange::RemoveAllGlyphsName();
+    return true;
+  });
+  bind("DevelopShowAlways", [this] { return _DevelopShowAlways_Action(); });
+  bind("FileSourceVersions", [] {
+    WindowSourceVersions::Instance()->ShowInFront();
+    return true;
+  });
+  bind("FileResetDatabaseFiletoOriginal",
+       [this] { return _FileResetDatabaseFiletoOriginal_Action(); });
+  bind("HelpChangeLog", [] {
+    WindowChangeLog* window = WindowChangeLog::Instance();
+    // A document-type window: the next new document window takes its size
+    // when it is in front.
+    WindowStack::MarkAsDocument(window);
+    window->ShowInFront();
+    return true;
+  });
+}
+
+bool App::Start() {
+  try {
+    Open();
+  } catch (const std::exception& e) {
+    // Only the preferences read can fail this way (its folder or file cannot
+    // be created, read or deleted); nothing later can run without it.
+    General::ShowAlertQuit(QStringLiteral("Error"), QString::fromUtf8(e.what()));
+  }
+  if (General::QuitRequested()) {
+    Close();
+    return false;
+  }
+  NewDocument();
+  return true;
+}
+
+void App::Open() {
+  WindowEx::DisableAutoTabbing();
+  localizeMenuText();
+  QAction* develop = Bar().Item(QStringLiteral("FileDevelop"));
+  develop->setVisible(Preferences::pIsShowAlwaysDevelop);
+  windowMenuDefaultUbound =
+      static_cast<int>(Bar().Menu(QStringLiteral("WindowMenu"))->actions().size()) - 1;
+
+  Preferences::Raed([] { InfoDB::RemoveFile(); });
+  develop->setVisible(Preferences::pIsShowAlwaysDevelop);
+
+  AFDKO::Get();
+  FontInfo::MakeBaseFontInstance();
+
+  // Every connection is tried even after one failed: each reports its own
+  // cause, and the application ends once start-up is over.
+  struct Connection {
+    bool (*connect)();
+    const char* explanation;
+  };
+  const Connection connections[] = {
+      {&InfoDB::Connect, "Not Connect AJ1 DB"},
+      {&EAW::Connect, "Not Connect EAW DB"},
+      {&UnicodeName::Connect, "Not Connect UnicodeName DB"},
+      {&IVS::Connect, "Not Connect IVS DB"},
+      {&GSUB::Connect, "Not Connect GSUB DB"},
+  };
+  for (const Connection& c : connections) {
+    if (!c.connect()) {
+      General::ShowAlertQuit(QStringLiteral("Error"), QString::fromLatin1(c.explanation));
+    }
+  }
+}
+
+void App::NewDocument() { createNewWindow(); }
+
+void App::EnableMenuItems() {
+  MainMenuBar& bar = Bar();
+  for (int i = 0; i < 10; ++i) {
+    QAction* size = bar.Item(QStringLiteral("DefaultSize"), i);
+    size->setCheckable(true);
+    size->setChecked(Preferences::pListSize == i + 11);
+  }
+  const QString dbFile = InfoDB::DBFile();
+  bar.Item(QStringLiteral("FileShowDatabaseFileinFinder"))
+      ->setEnabled(!dbFile.isEmpty() && QFileInfo::exists(dbFile));
+  if (!Preferences::pIsShowAlwaysDevelop) {
+    bar.Item(QStringLiteral("FileDevelop"))->setVisible(KeyboardState::OptionHeld());
+  }
+  QAction* always = bar.Item(QStringLiteral("DevelopShowAlways"));
+  always->setCheckable(true);
+  always->setChecked(Preferences::pIsShowAlwaysDevelop);
+}
+
+void App::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Preferences::Save();
+  terminate();
+}
+
+void App::terminate() {
+  // Before the event loop runs there is nothing to stop: the caller of
+  // Start() ends the process.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void App::localizeMenuText() {
+  const QString name = AppPaths::ExecutableName();
+  QAction* about = Bar().Item(QStringLiteral("AppAbout"));
+  if (LocalizedMenu::kLocal() == QLatin1String("ja")) {
+    about->setText(name + QStringLiteral(" について"));
+  } else {
+    about->setText(QStringLiteral("About ") + name);
+  }
+}
+
+// --- Window list -----------------------------------------------------------
+
+QList<WindowMenuItem*> App::DocumentEntries() const {
+  QList<WindowMenuItem*> entries;
+  const QList<QAction*> children = Bar().Menu(QStringLiteral("WindowMenu"))->actions();
+  for (qsizetype i = windowMenuDefaultUbound + 1; i < children.size(); ++i) {
+    if (auto* entry = qobject_cast<WindowMenuItem*>(children[i])) entries.append(entry);
+  }
+  return entries;
+}
+
+QWidget* App::frontmostDocumentWindow() const {
+  for (QWidget* window : WindowStack::Instance().FrontToBack()) {
+    if (WindowStack::IsDocument(window) && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+Window1* App::createNewWindow() {
+  QSize size(static_cast<int>(Preferences::pBaseWinWidth),
+             static_cast<int>(Preferences::pBaseWinHeight));
+  if (QWidget* front = frontmostDocumentWindow()) {
+    auto* frontWindow1 = qobject_cast<Window1*>(front);
+    size = frontWindow1 != nullptr ? frontWindow1->ContentSize() : front->size();
+  }
+  auto* window = new Window1;
+  w = window;
+  window->SetContentSize(size);
+  window->Initialize(-1);
+  window->SetListSize(static_cast<int>(Preferences::pListSize));
+  return window;
+}
+
+void App::closeThisWindow(QWidget* window) {
+  QMenu* menu = Bar().Menu(QStringLiteral("WindowMenu"));
+  const QList<QAction*> children = menu->actions();
+  for (qsizetype i = windowMenuDefaultUbound + 1; i < children.size(); ++i) {
+    auto* entry = qobject_cast<WindowMenuItem*>(children[i]);
+    if (entry == nullptr || !entry->IsMyWindow(window)) continue;
+    menu->removeAction(entry);
+    entry->deleteLater();
+    if (menu->actions().size() - 1 == windowMenuDefaultUbound) {
+      auto* window1 = qobject_cast<Window1*>(window);
+      const QSize size = window1 != nullptr ? window1->ContentSize() : window->size();
+      Preferences::pBaseWinWidth = size.width();
+      Preferences::pBaseWinHeight = size.height();
+    }
+    // From the window's own close event this completes the close under way.
+    window->close();
+    QuitWhenNothingIsOpen();
+    return;
+  }
+}
+
+void App::QuitWhenNothingIsOpen() {
+  // Linux shows a menu bar only inside a window: with no document window and
+  // no panel left, nothing could reach the application any more.
+  if (!DocumentEntries().isEmpty()) return;
+  if (!InfoP.isNull() || !ListToolP.isNull()) return;
+  Close();
+}
+
+Window1* App::FrontmostWindow1() const {
+  for (WindowMenuItem* entry : DocumentEntries()) {
+    if (!entry->mWindow.isNull() && entry->mWindow.data() == frontmostDocumentWindow()) {
+      return entry->mWindow.data();
+    }
+  }
+  return nullptr;
+}
+
+QList<Window1*> App::GetAllWindow1() const {
+  QList<Window1*> windows;
+  for (WindowMenuItem* entry : DocumentEntries()) {
+    if (!entry->mWindow.isNull()) windows.append(entry->mWindow.data());
+  }
+  return windows;
+}
+
+void App::RefreshWindowMenuTitle() {
+  for (WindowMenuItem* entry : DocumentEntries()) {
+    if (!entry->mWindow.isNull()) entry->SetTitle(entry->mWindow->windowTitle());
+  }
+}
+
+void App::setWindowMenuStateImage() {
+  for (WindowMenuItem* entry : DocumentEntries()) {
+    if (entry->isMiniaturized()) {
+      entry->SetOnStateImage(1);
+    } else if (!entry->mWindow.isNull() &&
+               entry->mWindow.data() == frontmostDocumentWindow()) {
+      entry->SetOnStateImage(0);
+    } else {
+      entry->ClearMark();
+    }
+  }
+}
+
+// --- Menu handlers ---------------------------------------------------------
+
+bool App::_AppAbout_Action() {
+  AboutDialog about(QApplication::applicationName().isEmpty()
+                        ? AppPaths::ExecutableName()
+                        : QApplication::applicationName(),
+                    QString::fromLatin1(kVersion));
+  about.exec();
+  return true;
+}
+
+bool App::_FileNew_Action() {
+  createNewWindow();
+  return true;
+}
+
+bool App::_DefaultSize_Action(int index) {
+  Preferences::pListSize = index + 11;
+  if (Window1* front = FrontmostWindow1()) {
+    front->SetListSize(static_cast<int>(Preferences::pListSize));
+  }
+  return true;
+}
+
+bool App::_HelpAJ1_Action() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAdobeJapan1Page)));
+  return true;
+}
+
+bool App::_HelpCMap_Action() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kCMapResourcesPage)));
+  return true;
+}
+
+bool App::_DevelopShowOriginalDBFileinFinder_Action() {
+  General::ShowInFinder(TemplateFile());
+  return true;
+}
+
+bool App::_DevelopShowAlways_Action() {
+  Preferences::pIsShowAlwaysDevelop = !Preferences::pIsShowAlwaysDevelop;
+  return true;
+}
+
+bool App::_DevelopCheckVerOrgDB_Action() {
+  const QFileInfo templateFile(TemplateFile());
+  if (!templateFile.exists()) return false;
+  General::ShowAlertOK(SqlDateTime(templateFile.lastModified()), QString());
+  return true;
+}
+
+bool App::_FileShowDatabaseFileinFinder_Action() {
+  General::ShowInFinder(InfoDB::DBFile());
+  return true;
+}
+
+bool App::_FileResetDatabaseFiletoOriginal_Action() {
+  const QFileInfo workingCopy(InfoDB::WorkingCopyPath());
+  if (!workingCopy.exists()) return false;
+  const QFileInfo templateFile(TemplateFile());
+  if (!templateFile.exists()) return false;
+  // Whole seconds: a copy keeps its template's time to the second.
+  if (workingCopy.lastModified().toSecsSinceEpoch() ==
+      templateFile.lastModified().toSecsSinceEpoch()) {
+    General::ShowAlertOK(QStringLiteral("データベースファイル は更新日が同じでした。"),
+                         QStringLiteral("リセットする必要はありません。"));
+    return false;
+  }
+  // The rename closes the shared connection, and with it every statement on
+  // the working copy, before the file moves.
+  QString error;
+  const QString backup = InfoDB::RenameFile(&error);
+  if (!backup.isEmpty()) {
+    General::ShowAlertOK(
+        QStringLiteral("これまで使用していたデータベースファイルをリネームしました。"),
+        backup);
+  } else if (!error.isEmpty()) {
+    // The user's annotations stay where they are rather than being deleted.
+    General::ShowAlertOK(QStringLiteral("Error"), error);
+    return false;
+  } else {
+    InfoDB::RemoveFile();
+  }
+  if (InfoDB::Connect()) {
+    General::ShowAlertOK(QStringLiteral("データベースファイルをリセットしました。"),
+                         QString());
+  } else {
+    General::ShowAlertQuit(QStringLiteral("Error"), QStringLiteral("Not Connect AJ1 DB"));
+  }
+  return true;
+}

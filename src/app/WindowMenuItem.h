@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAction>
+#include <QPointer>
+
+class Window1;
+
+// The Window-menu entry of one open document window. Choosing it brings its
+// window to the front. Its text is the window's title, shown literally.
+class WindowMenuItem final : public QAction {
+  Q_OBJECT
+
+ public:
+  // Which mark the entry shows.
+  enum class Mark { None, Selection, Diamond };
+
+  WindowMenuItem(Window1* w, QObject* parent);
+
+  // The window the entry stands for; null once that window is gone.
+  QPointer<Window1> mWindow;
+
+  bool IsMyWindow(const QWidget* w) const;
+  bool isMiniaturized() const;
+
+  // 0: the frontmost document window's mark; 1: a minimised window's diamond;
+  // any other kind marks the entry without a picture.
+  void SetOnStateImage(int kind);
+  void ClearMark();
+  Mark CurrentMark() const { return mark_; }
+
+  // The window title as shown (no "&" is taken as a mnemonic).
+  void SetTitle(const QString& title);
+  QString Title() const { return title_; }
+
+ private:
+  void Action();
+
+  Mark mark_ = Mark::None;
+  QString title_;
+};
