@@ -5,9 +5,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
+#include <ostream>
 
 #include "common/ScriptedDialogs.h"
 #include "common/TestFolders.h"
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 // A value of a fixture row: text, or NULL.
 using Cell = std::optional<QString>;

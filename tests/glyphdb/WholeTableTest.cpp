@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "GlyphdbFixtures.h"
+#include "glyphdb/InfoDB.h"
+#include "glyphdb/Sqlite.h"
+#include "glyphdb/WholeTable.h"
+
+namespace {
+
+using WholeTableExportTest = GlyphdbTest;
+
+TEST_F(WholeTableExportTest, WritesHeaderTabsAndLineFeedsExactly) {
+  ConnectWorkingCopy({
+      {"0", "0", "full", "full", "", "space", "space", "", "{ignored}"},
+      {"1", "0", "prop", "1/2", "0021, FF01", std::nullopt, std::nullopt, "2"},
+      {"2", "1", "full", "full", "3042", "it's 100%", "a_b", ""},
+  });
+  dialogs_.fileAnswers << ScratchPath("out.csv");
+  InfoDB::ExportAll();
+  ASSERT_EQ(dialogs_.fileRequests.size(), 1);
+  EXPECT_EQ(dialogs_.fileRequests[0].kind, "save");
+  EXPECT_EQ(dialogs_.fileRequests[0].suggestedName, "Devalop-All.csv");
+  EXPECT_EQ(dialogs_.fileRequests[0].extension, "");
+  EXPECT_EQ(Fixtures::ReadFile(ScratchPath("out.csv")),
+            "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n"
+            "0\t0\tfull\tfull\t\tspace\tspace\t\n"
+            "1\t0\tprop\t1/2\t0021, FF01\t\t\t2\n"
+            "2\t1\tfull\tfull\t3042\tit's 100%\ta_b\t");
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+TEST_F(WholeTableExportTest, EmptyTableCancelAndFailures) {
+  ConnectWorkingCopy({});
+  dialogs_.fileAnswers << ScratchPath("empty.csv") << "";
+  InfoDB::ExportAll();
+  EXPECT_EQ(Fixtures::ReadFile(ScratchPath("empty.csv")),
+            "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org");
+  InfoDB::ExportAll();  // cancelled: nothing written, nothing shown
+  EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::Files), QStringList{"empty.csv"});
+
+  InfoDB::DB().Exec("DROP TABLE AJ1");
+  InfoDB::ExportAll();
+  EXPECT_EQ(dialogs_.AlertLines(), QStringList{"OK|Error|DB Error: no such table: AJ1"});
+  EXPECT_EQ(dialogs_.fileRequests.size(), 2);  // no dialog after a failed query
+}
+
+TEST(WholeTableParseTest, DataLines) {
+  const struct {
+    const char* text;
+    std::optional<QStringList> expected;
+  } cases[] = {
+      {"", std::nullopt},
+      {" \n\t\r\n ", std::nullopt},
+      {"\"\" \"\n\"", std::nullopt},
+      {"cid\tsup", QStringList{}},
+      {"h\n1\t0\n2\t0", QStringList{"1\t0", "2\t0"}},
+      {"h\r\n1\r\n2\r3", QStringList{"1", "2", "3"}},
+      {"  h\n1\n\n2  \n\n", QStringList{"1", "", "2"}},
+      {"\"h\"\n\"1\"\t\"a\"\"b\"", QStringList{"1\tab"}},
+      {"1\t0\n2\t0", QStringList{"2\t0"}},  // the first line is always the header
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WholeTable::DataLines(c.text), c.expected) << c.text;
+}
+
+TEST(WholeTableParseTest, RowFields) {
+  const struct {
+    const char* line;
+    std::optional<QStringList> expected;
+  } cases[] = {
+      {"1\t0\tfull\tfull\t4E00\tname\tglyph\t2",
+       QStringList{"1", "0", "full", "full", "4E00", "name", "glyph", "2"}},
+      {"5\t0\tfull\tfull\t4E00",
+       QStringList{"5", "0", "full", "full", "4E00", "", "", ""}},
+      {"5\ta\tb\tc\td\te\tf\tg\th\ti",
+       QStringList{"5", "a", "b", "c", "d", "e", "f", "g"}},
+      {"  7\t1 \t ", QStringList{"7", "1", "", "", "", "", "", ""}},
+      {"0123", QStringList{"0123", "", "", "", "", "", "", ""}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"\tx\ty", std::nullopt},
+      {"12a\tx", std::nullopt},
+      {"-1\tx", std::nullopt},
+      {"１２\tx", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WholeTable::RowFields(c.line), c.expected) << c.line;
+}
+
+class RebuildTest : public GlyphdbTest {
+ protected:
+  void SetUp() override {
+    GlyphdbTest::SetUp();
+    ConnectWorkingCopy({Fixtures::Glyph("0", "old-a"), Fixtures::Glyph("1", "old-b")});
+    oldRows_ = Fixtures::Dump(SupportPath("AJ1.sqlite"));
+  }
+
+  // Scripts the open dialog to answer a file holding text, and rebuilds.
+  void Rebuild(const QByteArray& text) {
+    Fixtures::WriteFile(ScratchPath("in.csv"), text);
+    dialogs_.fileAnswers << ScratchPath("in.csv");
+    InfoDB::Make();
+  }
+
+  // The old working copy is in place, connected, with all its rows.
+  void ExpectOldCopyConnected() {
+    EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")), oldRows_);
+    EXPECT_TRUE(InfoDB::DB().IsOpen());
+    EXPECT_EQ(InfoDB::FindCIDWithName("old-b"), "1");
+    EXPECT_FALSE(InfoDB::DB().InTransaction());
+    EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"AJ1.sqlite"});
+  }
+
+  QStringList oldRows_;
+};
+
+TEST_F(RebuildTest, ReplacesTheTableAndReconnects) {
+  Rebuild(
+      "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\r\n"
+      "10\t0\tfull\tfull\t4E00\tit's 100%\ta_b\t\r\n"
+      "\"11\"\t1\tprop\tprop\r\n"
+      "12\t2\tfull\tfull\t\t\t\t10\textra\tmore");
+  EXPECT_EQ(dialogs_.fileRequests[0].kind, "open");
+  EXPECT_EQ(dialogs_.AlertLines(), QStringList{"OK|It was imported into the database.|It "
+                                               "will be reflected in the next search."});
+  EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
+            (QStringList{"10|0|full|full|4E00|it's 100%|a_b||<null>",
+                         "11|1|prop|prop|||||<null>", "12|2|full|full||||10|<null>"}));
+  EXPECT_TRUE(InfoDB::DB().IsOpen());
+  EXPECT_EQ(InfoDB::DBFile(), SupportPath("AJ1.sqlite"));
+  EXPECT_EQ(InfoDB::FindCIDWithName("it's 100%"), "10");
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"AJ1.sqlite"});
+}
+
+TEST_F(RebuildTest, ExportThenRebuildGivesTheRowsBack) {
+  InfoDB::DB().Exec("UPDATE AJ1 SET gsub = 'x', glyphs = NULL WHERE cid = '1'");
+  dialogs_.fileAnswers << ScratchPath("all.csv") << ScratchPath("all.csv");
+  InfoDB::ExportAll();
+  InfoDB::Make();
+  EXPECT_EQ(
+      Fixtures::Dump(SupportPath("AJ1.sqlite")),
+      (QStringList{"0|1|full|full||old-a|||<null>", "1|1|full|full||old-b|||<null>"}));
+}
+
+TEST_F(RebuildTest, SkippedLinesAreCountedInTheClosingAlert) {
+  Rebuild(
+      "header\n"
+      "20\t0\tfull\n"
+      "\n"
+      "x1\t0\tfull\n"
+      "20\t0\tduplicate\n"
+      "21\t0\tfull");
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"OK|It was imported into the database, but 3 of 5 lines were "
+                        "skipped.|It will be reflected in the next search."});
+  EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
+            (QStringList{"20|0|full||||||<null>", "21|0|full||||||<null>"}));
+}
+
+TEST_F(RebuildTest, AHeaderAloneRebuildsAnEmptyTable) {
+  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n");
+  EXPECT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(Fixtures::CountRows(SupportPath("AJ1.sqlite")), 0);
+}
+
+TEST_F(RebuildTest, NothingHappensForCancelMissingOrEmptyFiles) {
+  InfoDB::Make();  // cancelled
+  dialogs_.fileAnswers << ScratchPath("nowhere.csv");
+  InfoDB::Make();
+  Rebuild("");
+  Rebuild(" \"\" \n\t\"");
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  ExpectOldCopyConnected();
+}
+
+TEST_F(RebuildTest, AFailureAtAnyStepLeavesTheOldCopyConnected) {
+  // A file that cannot be read.
+  QDir(scratch_.path()).mkdir("folder.csv");
+  dialogs_.fileAnswers << ScratchPath("folder.csv");
+  InfoDB::Make();
+  EXPECT_EQ(dialogs_.messages, QStringList{"Error: Unable to import the file."});
+  ExpectOldCopyConnected();
+
+  // The new file's place is taken by something that cannot be removed.
+  dialogs_.messages.clear();
+  QDir(support_.path()).mkpath("AJ1.sqlite.rebuild/inside");
+  Rebuild("h\n5\t0");
+  ASSERT_EQ(dialogs_.messages.size(), 1);
+  EXPECT_TRUE(dialogs_.messages[0].startsWith("Error: "));
+  QDir(SupportPath("AJ1.sqlite.rebuild")).removeRecursively();
+  ExpectOldCopyConnected();
+
+  const struct {
+    WholeTable::Fault fault;
+    const char* message;
+  } faults[] = {
+      {WholeTable::Fault::CreateTable, "Error: table AJ1 cannot be made"},
+      {WholeTable::Fault::Insert, "Error: disk I/O error"},
+      {WholeTable::Fault::Commit, "Error: database or disk is full"},
+      {WholeTable::Fault::Replace, "Error: the working copy cannot be replaced"},
+  };
+  for (const auto& f : faults) {
+    dialogs_.messages.clear();
+    WholeTable::SetFaultForTesting(f.fault);
+    Rebuild("h\n5\t0\n6\t0\n7\t0");
+    EXPECT_EQ(dialogs_.messages, QStringList{f.message});
+    ExpectOldCopyConnected();
+  }
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+}  // namespace
