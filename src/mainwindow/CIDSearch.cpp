@@ -1,0 +1,51 @@
+#include "mainwindow/CIDSearch.h"
+
+#include "glyphdb/GSUB.h"
+#include "shared/RegExTarvo.h"
+#include "shared/StringEx.h"
+
+namespace CIDSearch {
+
+QString NormaliseSearchText(const QString& fieldText) {
+  const QString han = StringEx::ToHan(fieldText.trimmed());
+  return RegExTarvo::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
+}
+
+bool IsCIDText(const QString& text) {
+  return !text.isEmpty() && RegExTarvo::Mach(text, QStringLiteral("^\\d+$"), 0, true);
+}
+
+QStringList CidfindPieces(const QString& cidfind) {
+  if (cidfind.isEmpty()) return {};
+  const QString inner = RegExTarvo::Replace(cidfind, QStringLiteral(":(.+):"),
+                                            QStringLiteral("\\1"), 0, true);
+  return inner.split(QLatin1Char(':'));
+}
+
+namespace {
+
+// Appends cid unless it is already taken; true when it was new.
+bool Take(QStringList& taken, const QString& cid) {
+  if (taken.contains(cid)) return false;
+  taken.append(cid);
+  return true;
+}
+
+}  // namespace
+
+QStringList RelationWalk(const QString& cid, const RelationSources& sources) {
+  QStringList taken{cid};
+  for (const QString& piece : CidfindPieces(sources.cidfind(cid))) Take(taken, piece);
+  for (const QString& first : sources.namedBy(cid)) {
+    // A first-level CID taken earlier is skipped together with its own level.
+    if (!Take(taken, first)) continue;
+    for (const QString& second : sources.namedBy(first)) Take(taken, second);
+  }
+  return taken;
+}
+
+RelationSources DatabaseSources() {
+  return {&GSUB::FindCIDFINDWithCID, &GSUB::FindALLCIDInGSUBWithCID};
+}
+
+}  // namespace CIDSearch
