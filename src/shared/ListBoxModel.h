@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The rows of a list box: text cells, an optional tag per cell, heading texts
+// and column alignments. Rows are appended in bulk so that tens of thousands
+// of them fill at once. Sorting asks a comparison of two rows by their index.
+class ListBoxModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // -1, 0 or 1 as the first row sorts before, with or after the second in
+  // the column.
+  using RowComparison = std::function<int(int row1, int row2, int column)>;
+
+  explicit ListBoxModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  void sort(int column, Qt::SortOrder order) override;
+
+  void SetColumnCount(int count);
+  void SetHeaderAt(int column, const QString& text);
+  QString HeaderAt(int column) const;
+  void SetColumnAlignment(int column, Qt::Alignment alignment);
+
+  // Missing cells are empty; cells beyond the column count are dropped.
+  void AddRow(const QStringList& cells);
+  void AddRows(const QList<QStringList>& rows);
+  void RemoveAllRows();
+
+  QString CellTextAt(int row, int column) const;
+  void SetCellTextAt(int row, int column, const QString& text);
+  // An invalid QVariant when the cell carries no tag.
+  QVariant CellTagAt(int row, int column) const;
+  void SetCellTagAt(int row, int column, const QVariant& tag);
+
+  void SetRowComparison(RowComparison comparison);
+
+ private:
+  struct Row {
+    QStringList cells;
+    QList<QVariant> tags;  // empty until a cell is tagged
+  };
+  bool Valid(int row, int column) const;
+  Row MakeRow(const QStringList& cells) const;
+
+  QList<Row> rows_;
+  QStringList headers_;
+  QList<Qt::Alignment> alignments_;
+  RowComparison comparison_;
+};

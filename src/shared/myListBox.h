@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QTableView>
+#include <QtGlobal>
+
+#include "shared/ListBoxModel.h"
+
+class QHeaderView;
+
+// The glyph list: a single-selection table of text rows with alternating row
+// backgrounds and a heading row painted by the desktop's appearance, and a
+// Finder-order comparison for sorting. The rows live in a ListBoxModel of its
+// own; the holder fills them through the row methods below.
+class myListBox : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit myListBox(QWidget* parent = nullptr);
+
+  // Notes the system version for the heading painting, then raises
+  // opening(). Runs by itself when the list is first shown; a holder that
+  // connects opening() in its constructor may call it earlier. Runs once.
+  void Open();
+
+  // -1, 0 or 1 as a sorts before, with or after b in Finder order.
+  static int FinderCompare(const QString& a, const QString& b);
+
+  ListBoxModel* Model() const { return model_; }
+
+  // Rows and cells, forwarded to the model.
+  void SetColumnCount(int count);
+  int ColumnCount() const { return model_->columnCount(); }
+  int RowCount() const { return model_->rowCount(); }
+  void SetHeaderAt(int column, const QString& text) { model_->SetHeaderAt(column, text); }
+  QString HeaderAt(int column) const { return model_->HeaderAt(column); }
+  void SetColumnAlignment(int column, Qt::Alignment alignment);
+  void AddRow(const QStringList& cells) { model_->AddRow(cells); }
+  void AddRows(const QList<QStringList>& rows) { model_->AddRows(rows); }
+  void RemoveAllRows() { model_->RemoveAllRows(); }
+  int LastAddedRowIndex() const { return model_->rowCount() - 1; }
+  QString CellTextAt(int row, int column) const {
+    return model_->CellTextAt(row, column);
+  }
+  void SetCellTextAt(int row, int column, const QString& text) {
+    model_->SetCellTextAt(row, column, text);
+  }
+  QVariant CellTagAt(int row, int column) const { return model_->CellTagAt(row, column); }
+  void SetCellTagAt(int row, int column, const QVariant& tag) {
+    model_->SetCellTagAt(row, column, tag);
+  }
+
+  // The selected row, -1 for none. Setting -1 clears the selection.
+  int SelectedRowIndex() const;
+  void SetSelectedRowIndex(int row);
+
+  // Font size in pixels (points), row height and column widths ("50,*,*").
+  void SetFontSize(int size);
+  int FontSize() const;
+  void SetDefaultRowHeight(int height);
+  int DefaultRowHeight() const;
+  void SetColumnWidths(const QString& widths);
+  QString ColumnWidths() const { return columnWidths_; }
+
+  // A border around the list; it moves the heading painting by one pixel.
+  void SetHasBorder(bool border);
+  bool HasBorder() const { return hasBorder_; }
+
+  // The heading marked as sorted, -1 for none.
+  void SetHeadingIndex(int column);
+  int HeadingIndex() const;
+  // Sorts by the column in the direction, through the row comparison.
+  void SortBy(int column, Qt::SortOrder order);
+  // Sorting asks this comparison; without one, cell texts compare ignoring case.
+  void SetRowComparison(ListBoxModel::RowComparison comparison) {
+    model_->SetRowComparison(std::move(comparison));
+  }
+
+  qint64 SystemVer() const { return systemVer_; }
+  bool IsDark() const;
+
+ signals:
+  void opening();
+  void selectedRowChanged(int row);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ApplyColumnWidths();
+
+  ListBoxModel* model_;
+  qint64 systemVer_ = 0;
+  bool opened_ = false;
+  bool hasBorder_ = true;
+  QString columnWidths_;
+};

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+
+#include "shared/myListBox.h"
+
+namespace {
+
+QList<QStringList> Rows(std::initializer_list<QStringList> rows) { return rows; }
+
+class myListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list_.SetColumnCount(3);
+    list_.SetHeaderAt(0, "CID");
+    list_.SetHeaderAt(1, "hW");
+    list_.SetHeaderAt(2, "Name");
+  }
+  QStringList Column(int column) const {
+    QStringList texts;
+    for (int row = 0; row < list_.RowCount(); ++row)
+      texts << list_.CellTextAt(row, column);
+    return texts;
+  }
+  myListBox list_;
+};
+
+TEST_F(myListBoxTest, OpeningNotesTheSystemVersionOnceBeforeTheHolderHears) {
+  qint64 seen = -1;
+  int count = 0;
+  QObject::connect(&list_, &myListBox::opening, [&] {
+    seen = list_.SystemVer();
+    ++count;
+  });
+  list_.Open();
+  list_.Open();
+  EXPECT_EQ(count, 1);
+  EXPECT_GE(seen, 110000) << "this system always takes the current heading style";
+}
+
+TEST_F(myListBoxTest, FinderCompareOrdersDigitRunsByValue) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int result;
+  } cases[] = {
+      {"abc", "abc", 0}, {"2", "10", -1}, {"CID10", "cid9", 1}, {"100", "99", 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(myListBox::FinderCompare(c.a, c.b), c.result) << c.a << " " << c.b;
+}
+
+TEST_F(myListBoxTest, RowsCellsAndTagsInBulk) {
+  list_.AddRows(Rows({{"10", "full", "a"}, {"9"}, {"100", "1/2", "c", "dropped"}}));
+  ASSERT_EQ(list_.RowCount(), 3);
+  EXPECT_EQ(Column(0), (QStringList{"10", "9", "100"}));
+  EXPECT_EQ(list_.CellTextAt(1, 2), "") << "missing cells are empty";
+  EXPECT_EQ(list_.CellTextAt(5, 0), "");
+  list_.SetCellTagAt(0, 1, 0);
+  EXPECT_EQ(list_.CellTagAt(0, 1), QVariant(0));
+  EXPECT_FALSE(list_.CellTagAt(1, 1).isValid());
+  list_.SetCellTextAt(2, 2, "renamed");
+  EXPECT_EQ(list_.CellTextAt(2, 2), "renamed");
+  list_.RemoveAllRows();
+  EXPECT_EQ(list_.RowCount(), 0);
+}
+
+TEST_F(myListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
+  list_.AddRows(Rows({{"10", "1/2"}, {"9", "full"}, {"100", "prop"}, {"99", "x"}}));
+  const QMap<QString, int> tags{{"full", 0}, {"prop", 1}, {"1/2", 2}};
+  for (int row = 0; row < list_.RowCount(); ++row)
+    if (tags.contains(list_.CellTextAt(row, 1)))
+      list_.SetCellTagAt(row, 1, tags.value(list_.CellTextAt(row, 1)));
+  list_.SetRowComparison([this](int a, int b, int column) {
+    if (column == 1) {
+      const int ta = list_.CellTagAt(a, 1).toInt(), tb = list_.CellTagAt(b, 1).toInt();
+      return ta < tb ? -1 : (ta > tb ? 1 : 0);
+    }
+    return myListBox::FinderCompare(list_.CellTextAt(a, column),
+                                    list_.CellTextAt(b, column));
+  });
+  list_.SetSelectedRowIndex(2);  // "100"
+  list_.SetHeadingIndex(-1);
+  list_.SortBy(0, Qt::AscendingOrder);
+  EXPECT_EQ(Column(0), (QStringList{"9", "10", "99", "100"}));
+  EXPECT_EQ(list_.SelectedRowIndex(), 3);
+  EXPECT_EQ(list_.HeadingIndex(), -1);
+  list_.SortBy(1, Qt::AscendingOrder);
+  EXPECT_EQ(Column(1), (QStringList{"full", "x", "prop", "1/2"}));
+
+  // A click on a heading sorts by it and marks it.
+  list_.horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(Column(0), (QStringList{"9", "10", "99", "100"}));
+  EXPECT_EQ(list_.HeadingIndex(), 0);
+  list_.horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(Column(0), (QStringList{"100", "99", "10", "9"}));
+}
+
+TEST_F(myListBoxTest, SelectionIsOneRowOrNone) {
+  list_.AddRows(Rows({{"1"}, {"2"}}));
+  QList<int> changes;
+  QObject::connect(&list_, &myListBox::selectedRowChanged,
+                   [&](int row) { changes.append(row); });
+  EXPECT_EQ(list_.SelectedRowIndex(), -1);
+  list_.SetSelectedRowIndex(1);
+  EXPECT_EQ(list_.SelectedRowIndex(), 1);
+  list_.SetSelectedRowIndex(-1);
+  EXPECT_EQ(list_.SelectedRowIndex(), -1);
+  EXPECT_EQ(changes, (QList<int>{1, -1}));
+}
+
+TEST_F(myListBoxTest, SizesAndWidths) {
+  list_.SetColumnCount(7);
+  list_.resize(682, 348);
+  list_.SetFontSize(20);
+  list_.SetDefaultRowHeight(35);
+  list_.SetColumnWidths("86,50,71,71,275,*,*");
+  EXPECT_EQ(list_.FontSize(), 20);
+  EXPECT_EQ(list_.DefaultRowHeight(), 35);
+  EXPECT_EQ(list_.ColumnWidths(), "86,50,71,71,275,*,*");
+  EXPECT_EQ(list_.columnWidth(0), 86);
+  EXPECT_LE(std::abs(list_.columnWidth(5) - list_.columnWidth(6)), 1);
+  int total = 0;
+  for (int column = 0; column < 7; ++column) total += list_.columnWidth(column);
+  EXPECT_EQ(total, list_.viewport()->width()) << "the star columns fill the rest";
+}
+
+TEST_F(myListBoxTest, PaintsZebraRowsInTheWidget) {
+  list_.AddRows(Rows({{"1"}, {"2"}, {"3"}}));
+  list_.resize(300, 150);
+  list_.SetSelectedRowIndex(2);
+  const QImage shot = list_.grab().toImage();
+  const int x = list_.viewport()->geometry().left() + 30;
+  const int top = list_.viewport()->geometry().top();
+  const int rowHeight = list_.DefaultRowHeight();
+  EXPECT_EQ(shot.pixelColor(x, top + 3).rgb() & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(shot.pixelColor(x, top + rowHeight + 3).rgb() & 0xFFFFFF, 0xF1F2F2u);
+  EXPECT_NE(shot.pixelColor(x, top + 2 * rowHeight + 3).rgb() & 0xFFFFFF, 0xFFFFFFu)
+      << "the selected row shows the selection colour";
+}
+
+}  // namespace
