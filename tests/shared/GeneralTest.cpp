@@ -79,8 +79,11 @@ TEST_F(GeneralTest, QuitAlertBeforeTheEventLoopIsRecorded) {
 TEST_F(GeneralTest, QuitAlertInsideTheEventLoopEndsItWithCodeZero) {
   ScriptedDialogs dialogs;
   QTimer::singleShot(0, [] { General::ShowAlertQuit(QStringLiteral("m"), QString()); });
-  // A watchdog so that a broken quit cannot hang the run.
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  // A watchdog so that a broken quit cannot hang the run; it dies with the test.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  watchdog.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(General::QuitRequested());
   EXPECT_EQ(dialogs.alerts.size(), 1);
