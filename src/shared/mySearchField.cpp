@@ -1,0 +1,79 @@
+#include "shared/mySearchField.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+
+mySearchField::mySearchField(QWidget* parent) : QLineEdit(parent) {
+  setAcceptDrops(true);
+  setClearButtonEnabled(true);
+  QIcon icon = QIcon::fromTheme(QStringLiteral("edit-find"));
+  if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+  magnifier_ = addAction(icon, QLineEdit::LeadingPosition);
+  connect(magnifier_, &QAction::triggered, this, &mySearchField::ShowRecentMenu);
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    recent_.Add(text());
+    emit pressed();
+  });
+}
+
+void mySearchField::SetRecentMenuTexts(const QString& heading, const QString& clear) {
+  heading_ = heading;
+  clear_ = clear;
+}
+
+QMenu* mySearchField::BuildRecentMenu(QWidget* parent) const {
+  auto* menu = new QMenu(parent);
+  menu->addAction(heading_)->setEnabled(false);
+  for (const QString& entry : recent_.Texts()) {
+    QAction* item = menu->addAction(entry);
+    auto* self = const_cast<mySearchField*>(this);
+    connect(item, &QAction::triggered, self, [self, entry] {
+      self->setText(entry);
+      self->recent_.Add(entry);
+      emit self->pressed();
+    });
+  }
+  menu->addSeparator();
+  QAction* clear = menu->addAction(clear_);
+  clear->setEnabled(!recent_.Texts().isEmpty());
+  auto* self = const_cast<mySearchField*>(this);
+  connect(clear, &QAction::triggered, self, [self] { self->recent_.Clear(); });
+  return menu;
+}
+
+void mySearchField::ShowRecentMenu() {
+  QMenu* menu = BuildRecentMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void mySearchField::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void mySearchField::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void mySearchField::dropEvent(QDropEvent* event) {
+  // The dropped text replaces the field's text; it is not inserted at the
+  // drop position, and no search starts until the user presses Return.
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  setText(event->mimeData()->text());
+  setFocus(Qt::OtherFocusReason);
+  event->acceptProposedAction();
+}

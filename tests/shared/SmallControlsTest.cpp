@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "shared/AppPaths.h"
+#include "shared/ControlSize.h"
+#include "shared/SettingButton.h"
+#include "shared/SettingPictures.h"
+#include "shared/mySearchField.h"
+
+namespace {
+
+// Sends a drop of the mime data onto the widget's centre.
+bool Drop(QWidget* target, QMimeData* data) {
+  const QPointF at = QRectF(target->rect()).center();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
+
+TEST(mySearchFieldTest, ADroppedTextReplacesTheTextAndTakesTheFocusWithoutSearching) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* field = new mySearchField(&window);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  other->setFocus();
+  field->setText("old text");
+  int searches = 0;
+  QObject::connect(field, &mySearchField::pressed, [&] { ++searches; });
+
+  QMimeData text;
+  text.setText("1125");
+  EXPECT_TRUE(Drop(field, &text));
+  EXPECT_EQ(field->text(), "1125");
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_EQ(searches, 0);
+
+  QMimeData image;
+  image.setImageData(QImage(2, 2, QImage::Format_RGB32));
+  EXPECT_FALSE(Drop(field, &image));
+  EXPECT_EQ(field->text(), "1125");
+}
+
+TEST(mySearchFieldTest, ReturnRemembersRecentSearchesNewestFirst) {
+  mySearchField field;
+  QStringList searched;
+  QObject::connect(&field, &mySearchField::pressed, [&] { searched << field.text(); });
+  for (const char* text : {"1", "2", "1", ""}) {
+    field.setText(text);
+    emit field.returnPressed();
+  }
+  EXPECT_EQ(searched, (QStringList{"1", "2", "1", ""}));
+  EXPECT_EQ(field.Recent().Texts(), (QStringList{"1", "2"}));
+
+  for (int i = 0; i < 25; ++i) field.Recent().Add(QString::number(i));
+  EXPECT_EQ(field.Recent().Texts().size(), 20);
+  EXPECT_EQ(field.Recent().Texts().first(), "24");
+
+  std::unique_ptr<QMenu> menu(field.BuildRecentMenu(nullptr));
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 23);  // heading, 20 entries, separator, Clear
+  EXPECT_EQ(items.first()->text(), "Recent Searches");
+  EXPECT_FALSE(items.first()->isEnabled());
+  items.at(2)->trigger();  // the second newest
+  EXPECT_EQ(field.text(), "23");
+  EXPECT_EQ(searched.last(), "23");
+  EXPECT_EQ(items.last()->text(), "Clear");
+  items.last()->trigger();
+  EXPECT_TRUE(field.Recent().Texts().isEmpty());
+}
+
+class SettingButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SettingPictures::ResetForTesting();
+    WritePdf("Setting.pdf", Qt::black);
+    WritePdf("DMSetting.pdf", Qt::white);
+  }
+  void TearDown() override {
+    QFile::remove(AppPaths::Resource("Setting.pdf"));
+    QFile::remove(AppPaths::Resource("DMSetting.pdf"));
+    SettingPictures::ResetForTesting();
+    QApplication::setPalette(QPalette());
+  }
+  // A 20 by 20 point page filled with one colour.
+  static void WritePdf(const QString& name, const QColor& colour) {
+    QPdfWriter writer(AppPaths::Resource(name));
+    writer.setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, 20, 20), colour);
+  }
+  static QColor Centre(SettingButton& button) {
+    return button.grab().toImage().pixelColor(10, 10);
+  }
+};
+
+TEST_F(SettingButtonTest, CtrlClickRaisesCommandkeyActionAndAPlainClickAction) {
+  SettingButton button;
+  QStringList raised;
+  QObject::connect(&button, &SettingButton::Action, [&](int x, int y) {
+    raised << QString("Action %1,%2").arg(x).arg(y);
+  });
+  QObject::connect(&button, &SettingButton::CommandkeyAction, [&](int x, int y) {
+    raised << QString("CommandkeyAction %1,%2").arg(x).arg(y);
+  });
+  for (const auto modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 7), QPointF(5, 7),
+                      Qt::LeftButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(&button, &press);
+  }
+  EXPECT_EQ(raised, (QStringList{"Action 5,7", "CommandkeyAction 5,7", "Action 5,7"}));
+  EXPECT_EQ(button.size(), QSize(20, 20));
+}
+
+TEST_F(SettingButtonTest, DrawsThePictureOfTheAppearanceReadingEachFileOnce) {
+  SettingButton button;
+  EXPECT_EQ(Centre(button), QColor(Qt::black));
+  QFile::remove(AppPaths::Resource("Setting.pdf"));
+  EXPECT_EQ(Centre(button), QColor(Qt::black)) << "the bytes were read once and kept";
+
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  EXPECT_EQ(Centre(button), QColor(Qt::white));
+}
+
+TEST_F(SettingButtonTest, AMissingOrBrokenPictureDrawsNothing) {
+  QFile::remove(AppPaths::Resource("Setting.pdf"));
+  SettingButton button;
+  const QColor background = button.palette().color(QPalette::Window);
+  EXPECT_EQ(Centre(button), background);
+  EXPECT_TRUE(SettingPictures::Setting().isEmpty());
+
+  WritePdf("Setting.pdf", Qt::black);
+  EXPECT_TRUE(SettingPictures::Setting().isEmpty()) << "a failed read is not retried";
+
+  for (const QByteArray& bytes :
+       {QByteArray(), QByteArray("not a pdf"), QByteArray("%PDF-1.4 truncated")})
+    EXPECT_TRUE(SettingButton::RenderPicture(bytes, 1.0).isNull()) << bytes.constData();
+}
+
+TEST(ControlSizeTest, TheSmallCheckBoxIsSmallFromTheStart) {
+  ControlSize::CheckBoxSmall box("Reflect All VORG");
+  EXPECT_TRUE(box.testAttribute(Qt::WA_MacSmallSize));
+  QCheckBox plain;
+  ControlSize::setControlSize(&plain, ControlSize::NSControlSize::Small);
+  EXPECT_TRUE(plain.testAttribute(Qt::WA_MacSmallSize));
+  ControlSize::setControlSize(&plain, ControlSize::NSControlSize::Regular);
+  EXPECT_FALSE(plain.testAttribute(Qt::WA_MacSmallSize));
+}
+
+}  // namespace
