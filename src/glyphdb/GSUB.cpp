@@ -17,7 +17,17 @@ QHash<QString, QStringList>& LinkIndex() {
   return index;
 }
 
-bool gIndexReady = false;
+// Where the linked CIDs are found: the database's own link table GSUBFind
+// (one row per CID named in cidfind and GSUB row, with that row's rowid), an
+// index built in memory, or nowhere (then the LIKE query answers).
+enum class Links { None, Table, Memory };
+Links gLinks = Links::None;
+
+bool HasLinkTable() {
+  Sqlite::Statement table(DB(), QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = "
+                                               "'table' AND name = 'GSUBFind'"));
+  return table.Step() == Sqlite::StepResult::Row;
+}
 
 bool IsDecimal(const QString& text) {
   if (text.isEmpty()) return false;
@@ -59,15 +69,19 @@ Sqlite::Connection& DB() {
 }
 
 bool Connect() {
-  gIndexReady = false;
+  gLinks = Links::None;
   LinkIndex().clear();
   if (!LookupDatabase::Connect(DB(), QStringLiteral("GSUB.sqlite"),
                                Localized::GSUB_sqlite_is_missing())) {
     return false;
   }
-  // Without the index every find falls back to the LIKE query, which reports
-  // its own failure when it runs.
-  gIndexReady = BuildLinkIndex();
+  // Without links every find falls back to the LIKE query, which reports its
+  // own failure when it runs.
+  if (HasLinkTable()) {
+    gLinks = Links::Table;
+  } else if (BuildLinkIndex()) {
+    gLinks = Links::Memory;
+  }
   return true;
 }
 
@@ -84,7 +98,16 @@ QString FindCIDFINDWithCID(const QString& cid) {
 QStringList FindALLCIDInGSUBWithCID(const QString& cid) {
   // A CID of plain digits holds no wildcard, so the index answers exactly
   // what the pattern would.
-  if (gIndexReady && DB().IsOpen() && IsDecimal(cid)) return LinkIndex().value(cid);
+  if (DB().IsOpen() && IsDecimal(cid)) {
+    if (gLinks == Links::Memory) return LinkIndex().value(cid);
+    if (gLinks == Links::Table) {
+      return LookupDatabase::FindAll(
+          DB(),
+          QStringLiteral("SELECT cid FROM GSUBFind WHERE src = ?1 GROUP BY gsubrow "
+                         "ORDER BY gsubrow"),
+          cid);
+    }
+  }
   return LookupDatabase::FindAll(
       DB(), QStringLiteral("SELECT cid FROM GSUB WHERE cidfind LIKE '%:' || ?1 || ':%'"),
       cid);

@@ -14,8 +14,9 @@ namespace GSUB {
 // The read-only connection to "GSUB.sqlite" in the resources folder.
 Sqlite::Connection& DB();
 
-// Opens the database and builds the index of linked CIDs; false (after a Quit
-// alert) when it is missing or broken.
+// Opens the database; false (after a Quit alert) when it is missing or broken.
+// The finds of linked CIDs use the database's link table GSUBFind(src, cid,
+// gsubrow) when it has one, else an index built here from cidfind.
 bool Connect();
 
 // The gsub text of a CID's row, or "".

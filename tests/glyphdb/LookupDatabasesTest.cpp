@@ -141,6 +141,39 @@ TEST_F(LookupDatabasesTest, TheLinkIndexAnswersAsThePatternDoes) {
   }
 }
 
+TEST_F(LookupDatabasesTest, TheDatabasesLinkTableAnswersAsThePatternDoes) {
+  MakeAll(kGsubRows);
+  {
+    Sqlite::Connection db;
+    ASSERT_TRUE(db.Open(ResourcePath("GSUB.sqlite"), Sqlite::OpenMode::ReadWrite));
+    ASSERT_TRUE(db.Exec(
+        "CREATE TABLE GSUBFind (src TEXT NOT NULL, cid TEXT NOT NULL, gsubrow INTEGER);"
+        "CREATE INDEX GSUBFind_src ON GSUBFind(src, gsubrow);"));
+    Sqlite::Statement rows(db, "SELECT rowid, cid, cidfind FROM GSUB");
+    while (rows.Step() == Sqlite::StepResult::Row) {
+      for (const QString& src : GSUB::LinkedCIDs(rows.ColumnText(2))) {
+        Sqlite::Statement link(db, "INSERT INTO GSUBFind VALUES (?1, ?2, ?3)");
+        link.BindText(1, src);
+        link.BindText(2, rows.ColumnText(1));
+        link.BindInt(3, rows.ColumnText(0).toLongLong());
+        ASSERT_TRUE(link.Run());
+      }
+    }
+    // A link that cidfind does not hold shows that the table is what answers.
+    ASSERT_TRUE(db.Exec("INSERT INTO GSUBFind VALUES ('999', 'from-table', 1)"));
+  }
+  ASSERT_TRUE(ConnectAll());
+  EXPECT_EQ(GSUB::FindALLCIDInGSUBWithCID("999"), QStringList{"from-table"});
+  for (const char* cid : {"12", "123", "345", "7", "8", "512", "1"}) {
+    EXPECT_EQ(GSUB::FindALLCIDInGSUBWithCID(cid),
+              LookupDatabase::FindAll(
+                  GSUB::DB(),
+                  "SELECT cid FROM GSUB WHERE cidfind LIKE '%:' || ?1 || ':%'", cid))
+        << cid;
+  }
+  EXPECT_EQ(GSUB::FindALLCIDInGSUBWithCID("1_"), (QStringList{"100", "103", "100"}));
+}
+
 TEST_F(LookupDatabasesTest, MissingFilesShowTheirQuitAlerts) {
   EXPECT_FALSE(EAW::Connect());
   EXPECT_FALSE(UnicodeName::Connect());
