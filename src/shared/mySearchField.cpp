@@ -6,14 +6,30 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// A magnifying glass in mid grey, readable on light and dark fields.
+QIcon MagnifierIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.setDevicePixelRatio(2.0);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.6, Qt::SolidLine, Qt::RoundCap));
+  painter.drawEllipse(QRectF(2.5, 2.5, 8, 8));
+  painter.drawLine(QPointF(9.5, 9.5), QPointF(13.5, 13.5));
+  return QIcon(pixmap);
+}
+
+}  // namespace
 
 mySearchField::mySearchField(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(true);
   setClearButtonEnabled(true);
-  QIcon icon = QIcon::fromTheme(QStringLiteral("edit-find"));
-  if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
-  magnifier_ = addAction(icon, QLineEdit::LeadingPosition);
+  magnifier_ = addAction(MagnifierIcon(), QLineEdit::LeadingPosition);
   connect(magnifier_, &QAction::triggered, this, &mySearchField::ShowRecentMenu);
   connect(this, &QLineEdit::returnPressed, this, [this] {
     recent_.Add(text());

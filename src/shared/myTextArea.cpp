@@ -45,7 +45,7 @@ void myTextArea::SetMargin(double vertical, double horizontal) {
 }
 
 void myTextArea::UpdateMargins() {
-  const int bar = findBar_->isVisible() ? findBar_->sizeHint().height() : 0;
+  const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   setViewportMargins(horizontal_, vertical_ + bar, horizontal_, vertical_);
   const QRect inside = contentsRect();
   findBar_->setGeometry(inside.left(), inside.top(), inside.width(), bar);
