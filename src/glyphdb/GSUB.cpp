@@ -23,18 +23,15 @@ QHash<QString, QStringList>& LinkIndex() {
 enum class Links { None, Table, Memory };
 Links gLinks = Links::None;
 
+const QString kLinkFind = QStringLiteral(
+    "SELECT cid FROM GSUBFind WHERE src = ?1 GROUP BY gsubrow ORDER BY gsubrow");
+
+// A link table is used only when the find's statement prepares on it.
 bool HasLinkTable() {
   Sqlite::Statement table(DB(), QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = "
                                                "'table' AND name = 'GSUBFind'"));
-  return table.Step() == Sqlite::StepResult::Row;
-}
-
-bool IsDecimal(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
+  if (table.Step() != Sqlite::StepResult::Row) return false;
+  return Sqlite::Statement(DB(), kLinkFind).IsValid();
 }
 
 // Walks the table in the order the unconditioned find visits it, so that every
@@ -101,11 +98,7 @@ QStringList FindALLCIDInGSUBWithCID(const QString& cid) {
   if (DB().IsOpen() && IsDecimal(cid)) {
     if (gLinks == Links::Memory) return LinkIndex().value(cid);
     if (gLinks == Links::Table) {
-      return LookupDatabase::FindAll(
-          DB(),
-          QStringLiteral("SELECT cid FROM GSUBFind WHERE src = ?1 GROUP BY gsubrow "
-                         "ORDER BY gsubrow"),
-          cid);
+      return LookupDatabase::FindAll(DB(), kLinkFind, cid);
     }
   }
   return LookupDatabase::FindAll(
