@@ -13,10 +13,8 @@ namespace {
 QString gSpotBin;
 QString gTxBin;
 
-bool IsTool(const QString& path) {
-  const QFileInfo info(path);
-  return info.isFile() && info.isExecutable();
-}
+// A tool that is there but cannot run is reported by its run, which names it.
+bool IsTool(const QString& path) { return QFileInfo(path).isFile(); }
 
 }  // namespace
 

@@ -214,21 +214,15 @@ TEST_F(FontInfoTest, MissingFontRunsNoToolAndLeavesNoRecord) {
   EXPECT_EQ(ToolRuns(), 0);
 }
 
-#ifdef VARENTIS_TEST_FONT_DIR
-// The generated stand-in of the reference font, found through a fontconfig
+#ifdef VARENTIS_TEST_FONTCONFIG_FILE
+// The generated stand-in of the reference font, found through the fontconfig
 // configuration that lists only its folder, read by the real tools.
 TEST_F(FontInfoTest, BuildsTheRecordFromTheInstalledFont) {
   for (const char* tool : {"tx", "spot"}) {
     ASSERT_TRUE(QFile::copy(TestFolders::BuildResources() + "/" + tool, Resource(tool)));
   }
   AFDKO::Get();
-  QFile conf(Resource("fonts.conf"));
-  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" VARENTIS_TEST_FONT_DIR
-             "</dir><cachedir>" +
-             Resource("cache").toUtf8() + "</cachedir></fontconfig>\n");
-  conf.close();
-  FontLookup::UseConfigFileForTesting(conf.fileName());
+  FontLookup::UseConfigFileForTesting(VARENTIS_TEST_FONTCONFIG_FILE);
 
   FontInfo::MakeBaseFontInstance();
   EXPECT_TRUE(dialogs_.alerts.isEmpty())
