@@ -34,6 +34,14 @@ bool HasLinkTable() {
   return Sqlite::Statement(DB(), kLinkFind).IsValid();
 }
 
+bool IsDecimal(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
 // Walks the table in the order the unconditioned find visits it, so that every
 // list keeps the order the LIKE query would give.
 bool BuildLinkIndex() {
