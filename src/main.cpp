@@ -11,10 +11,5 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   App app;
-  if (!app.Start()) return 0;  // a Quit alert ended the start-up
-  const int exitCode = QApplication::exec();
-  // A Quit alert while running ends the loop directly; the preferences are
-  // still saved, once.
-  app.Close();
-  return exitCode;
+  return app.Exec();
 }

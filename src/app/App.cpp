@@ -150,6 +150,15 @@ bool App::Start() {
   return true;
 }
 
+int App::Exec() {
+  if (!Start()) return 0;
+  const int exitCode = QApplication::exec();
+  // A Quit alert while running ends the loop directly; the preferences are
+  // still saved, once.
+  Close();
+  return exitCode;
+}
+
 void App::Open() {
   WindowEx::DisableAutoTabbing();
   localizeMenuText();

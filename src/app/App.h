@@ -33,6 +33,9 @@ class App final : public QObject {
   // Open, then NewDocument. False when a Quit alert ended the start-up: the
   // preferences are saved and no document window was opened.
   bool Start();
+  // The whole run: Start, the event loop, Close. The process's exit code: 0
+  // after a Quit alert (during start-up the loop never runs).
+  int Exec();
 
   // The platform's events.
   void Open();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "mainwindow/Window1.h"
+#include "platform/WindowStack.h"
 
 namespace {
 
@@ -60,9 +61,5 @@ void WindowMenuItem::Action() {
   // A checkable action toggles itself when chosen; the marks are the window
   // list's to set.
   setChecked(mark_ != Mark::None);
-  if (mWindow.isNull()) return;
-  if (mWindow->isMinimized()) mWindow->showNormal();
-  mWindow->show();
-  mWindow->raise();
-  mWindow->activateWindow();
+  WindowStack::Instance().ShowInFront(mWindow.data());
 }

@@ -38,6 +38,15 @@ void WindowStack::BringToFront(QWidget* window) {
   emit orderChanged();
 }
 
+void WindowStack::ShowInFront(QWidget* window) {
+  if (window == nullptr) return;
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  BringToFront(window);
+}
+
 void WindowStack::MarkAsDocument(QWidget* window) {
   if (window != nullptr) window->setProperty(kDocumentProperty, true);
 }

@@ -22,6 +22,11 @@ class WindowStack final : public QObject {
   // Moves a window to the front (what activation does).
   void BringToFront(QWidget* window);
 
+  // Shows a window (restoring it when minimised), raises and activates it,
+  // and records it as the frontmost at once: window managers activate late,
+  // or not at all under the offscreen platform.
+  void ShowInFront(QWidget* window);
+
   // Document-type windows count for new-window sizes and the Window menu's
   // marks; panels, sheets and small informational windows do not.
   static void MarkAsDocument(QWidget* window);

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "AppTestEnvironment.h"
+#include "app/WindowMenuItem.h"
+#include "glyphdb/EAW.h"
+#include "glyphdb/GSUB.h"
+#include "glyphdb/IVS.h"
+#include "glyphdb/Sqlite.h"
+#include "glyphdb/UnicodeName.h"
+#include "mainwindow/Window1.h"
+
+namespace {
+
+const char* const kTemplateMissing = "Quit|AJ1.sqlite is missing.|";
+const char* const kNoAJ1 = "Quit|Error|Not Connect AJ1 DB";
+const char* const kNoEAW = "Quit|Error|Not Connect EAW DB";
+const char* const kNoName = "Quit|Error|Not Connect UnicodeName DB";
+const char* const kNoIVS = "Quit|Error|Not Connect IVS DB";
+const char* const kNoGSUB = "Quit|Error|Not Connect GSUB DB";
+const char* const kNoSpot = "Quit|spot not found.|Please download this app again.";
+const char* const kNoTx = "Quit|tx not found.|Please download this app again.";
+const char* const kNoFont =
+    "Quit|The font “Kozuka Mincho Pr6N R” is not installed.|"
+    "Required as a standard font for AJ1.";
+
+struct Scenario {
+  const char* name;
+  QStringList tools;
+  bool font;
+  QStringList databases;
+  QStringList alerts;
+};
+
+class StartupTest : public AppTest {};
+
+TEST_F(StartupTest, EverythingPresentOpensOneWindowWithoutAlerts) {
+  ProvideResources({"tx", "spot"});
+  ProvideResources(AllDatabases());
+  ProvideFont(true);
+  App& app = MakeApp();
+  EXPECT_TRUE(app.Start());
+  EXPECT_TRUE(dialogs_.alerts.isEmpty())
+      << dialogs_.AlertLines().join("\n").toStdString();
+  EXPECT_FALSE(General::QuitRequested());
+  ASSERT_EQ(app.GetAllWindow1().size(), 1);
+  EXPECT_EQ(app.GetAllWindow1().first()->windowTitle(), "Unsearched");
+  EXPECT_EQ(app.windowMenuDefaultUbound, 9);
+  EXPECT_NE(FontInfo::BaseFont(), nullptr);
+  // The Develop submenu is visible after every start.
+  EXPECT_TRUE(Preferences::pIsShowAlwaysDevelop);
+  EXPECT_TRUE(MainMenuBar::Instance().Item("FileDevelop")->isVisible());
+}
+
+// Each failing step shows its Quit alert and the rest of the start-up still
+// runs: every later connection is tried and reports its own failure. Then no
+// window opens and the run ends with exit code 0.
+TEST_F(StartupTest, QuitAlertsLetTheRestOfTheStartUpRunThenNoWindow) {
+  const QStringList tools = {"tx", "spot"};
+  const QStringList all = AllDatabases();
+  auto without = [](QStringList list, const QString& name) {
+    list.removeAll(name);
+    return list;
+  };
+  const Scenario scenarios[] = {
+      {"tools missing", {}, true, all, {kNoSpot}},
+      {"tx missing", {"spot"}, true, all, {kNoTx}},
+      {"font missing", tools, false, all, {kNoFont}},
+      {"template missing",
+       tools,
+       true,
+       without(all, "AJ1.sqlite"),
+       {kTemplateMissing, kNoAJ1}},
+      {"EAW missing",
+       tools,
+       true,
+       without(all, "EAW.sqlite"),
+       {"Quit|EAW.sqlite is missing.|", kNoEAW}},
+      {"UnicodeName missing",
+       tools,
+       true,
+       without(all, "UnicodeName.sqlite"),
+       {"Quit|UnicodeName.sqlite is missing.|", kNoName}},
+      {"IVS missing",
+       tools,
+       true,
+       without(all, "IVS.sqlite"),
+       {"Quit|IVS.sqlite is missing.|", kNoIVS}},
+      {"GSUB missing",
+       tools,
+       true,
+       without(all, "GSUB.sqlite"),
+       {"Quit|GSUB.sqlite is missing.|", kNoGSUB}},
+      {"nothing at all",
+       {},
+       false,
+       {},
+       {kNoSpot, kNoFont, kTemplateMissing, kNoAJ1, "Quit|EAW.sqlite is missing.|",
+        kNoEAW, "Quit|UnicodeName.sqlite is missing.|", kNoName,
+        "Quit|IVS.sqlite is missing.|", kNoIVS, "Quit|GSUB.sqlite is missing.|",
+        kNoGSUB}},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    TearDown();
+    dialogs_.alerts.clear();
+    QDir(resources_.path()).removeRecursively();
+    QDir().mkpath(resources_.path());
+    QDir(support_.path()).removeRecursively();
+    QDir().mkpath(support_.path());
+    SetUp();
+    ProvideResources(s.tools);
+    ProvideResources(s.databases);
+    ProvideFont(s.font);
+
+    App& app = MakeApp();
+    EXPECT_EQ(app.Exec(), 0);
+    EXPECT_EQ(dialogs_.AlertLines().join("\n").toStdString(),
+              s.alerts.join("\n").toStdString());
+    EXPECT_TRUE(General::QuitRequested());
+    EXPECT_TRUE(app.GetAllWindow1().isEmpty());
+    EXPECT_EQ(app.windowCounter, 0);
+    EXPECT_TRUE(app.IsClosed());
+    // The connections after a failed step were still made.
+    const bool templatePresent = s.databases.contains("AJ1.sqlite");
+    EXPECT_EQ(InfoDB::DB().IsOpen(), templatePresent);
+    EXPECT_EQ(QFileInfo::exists(SupportPath("AJ1.sqlite")), templatePresent);
+    // The preferences were saved on the way out.
+    EXPECT_TRUE(QFileInfo::exists(SupportPath("varentis.pref")));
+  }
+}
+
+TEST_F(StartupTest, AboutItemIsWordedByLanguage) {
+  ProvideResources({"tx", "spot"});
+  ProvideResources(AllDatabases());
+  ProvideFont(true);
+  App& app = MakeApp();
+  app.Open();
+  EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(), "About varentis");
+}
+
+TEST_F(StartupTest, MenuStateFollowsListSizeDatabaseFileAndDevelopSetting) {
+  ProvideResources({"tx", "spot"});
+  ProvideResources(AllDatabases());
+  ProvideFont(true);
+  App& app = MakeApp();
+  ASSERT_TRUE(app.Start());
+  MainMenuBar& bar = MainMenuBar::Instance();
+
+  Preferences::pListSize = 15;
+  bar.RunEnablingPass();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(bar.Item("DefaultSize", i)->isChecked(), i == 4);
+  Preferences::pListSize = 25;
+  bar.RunEnablingPass();
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(bar.Item("DefaultSize", i)->isChecked());
+
+  EXPECT_TRUE(bar.Item("FileShowDatabaseFileinFinder")->isEnabled());
+  InfoDB::DB().Close();
+  ASSERT_TRUE(QFile::remove(SupportPath("AJ1.sqlite")));
+  bar.RunEnablingPass();
+  EXPECT_FALSE(bar.Item("FileShowDatabaseFileinFinder")->isEnabled());
+
+  EXPECT_TRUE(bar.Item("DevelopShowAlways")->isChecked());
+  bar.Dispatch(bar.Item("DevelopShowAlways"));
+  EXPECT_FALSE(Preferences::pIsShowAlwaysDevelop);
+  KeyboardState::SetForTesting(Qt::NoModifier);
+  bar.RunEnablingPass();
+  EXPECT_FALSE(bar.Item("FileDevelop")->isVisible());
+  EXPECT_FALSE(bar.Item("DevelopShowAlways")->isChecked());
+  KeyboardState::SetForTesting(Qt::AltModifier);
+  bar.RunEnablingPass();
+  EXPECT_TRUE(bar.Item("FileDevelop")->isVisible());
+}
+
+}  // namespace
