@@ -87,9 +87,10 @@ void CopyFresh(const QString& from, const QString& to) {
   QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
 }
 
-void PrintRatio(const char* name, double ours, double baseline, const char* what) {
-  std::printf("%s ratio %.2f  (ours %.1f ms, %s %.1f ms)\n", name, ours / baseline, ours,
-              what, baseline);
+void PrintRatio(const char* name, double ours, double baseline, double bound,
+                const char* what) {
+  std::printf("%s ratio %.2f (bound %.1f; ours %.1f ms, %s %.1f ms)\n", name,
+              ours / baseline, bound, ours, what, baseline);
   std::fflush(stdout);
 }
 
@@ -112,7 +113,7 @@ void BenchExport(const QString& templatePath, const QDir& work) {
     RunShell({"-batch", "-readonly", "-cmd", ".mode tabs", "-cmd", ".headers on", "-cmd",
               ".output " + theirs, templatePath, kSelect});
   });
-  PrintRatio("export", oursMs, shellMs, "sqlite3 .mode tabs");
+  PrintRatio("export", oursMs, shellMs, 1.5, "sqlite3 .mode tabs");
 }
 
 // Rebuild: read, parse, build the new file, swap it in and reconnect; against
@@ -145,7 +146,7 @@ void BenchRebuild(const QString& templatePath, const QDir& work) {
                RunShell({"-batch", "-cmd", WholeTable::CreateTableStatement(), "-cmd",
                          ".mode tabs", imported, ".import --skip 1 " + file + " AJ1"});
              });
-  PrintRatio("rebuild", oursMs, shellMs, "sqlite3 .import");
+  PrintRatio("rebuild", oursMs, shellMs, 2.0, "sqlite3 .import");
 }
 
 // Glyphs import: a 23,058-line map file read, parsed and written in one
@@ -185,7 +186,7 @@ void BenchGlyphsImport(const QString& templatePath, const QDir& work) {
                                 [&] {
                                   RunShell({"-batch", target, ".read " + scriptPath});
                                 });
-  PrintRatio("glyphs", oursMs, shellMs, "sqlite3 UPDATE script");
+  PrintRatio("glyphs", oursMs, shellMs, 1.5, "sqlite3 UPDATE script");
 }
 
 // The CID with the most linked rows, for a find whose own work is largest.
@@ -271,7 +272,7 @@ void BenchGsubFind(const QString& resources, const QDir& work) {
   const double smallMs = TimeFinds(cid);
   std::printf("gsubfind: CID %s, %lld rows, %d CIDs answer unlike the LIKE query\n",
               qPrintable(cid), static_cast<long long>(expected.size()), mismatches);
-  PrintRatio("gsubfind", fullMs, smallMs, "only-its-rows table");
+  PrintRatio("gsubfind", fullMs, smallMs, 2.0, "only-its-rows table");
   if (mismatches != 0) Fail("the find differs from the LIKE query");
 }
 
