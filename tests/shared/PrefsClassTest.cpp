@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <utility>
 
 #include "common/TestFolders.h"
@@ -78,7 +80,7 @@ TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
   EXPECT_EQ(ReadFile(), QByteArray("{\n  \"B\": 1,\n  \"A\": \"x\"\n}"));
 }
 
-TEST_F(PrefsClassTest, SaveReplacesTheFileAtomicallyAndFailsCleanly) {
+TEST_F(PrefsClassTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
   WriteFile("{\"Old\": true}");
   PrefsClass prefs("varentis");
   ASSERT_TRUE(prefs.Load());
@@ -86,19 +88,29 @@ TEST_F(PrefsClassTest, SaveReplacesTheFileAtomicallyAndFailsCleanly) {
   ASSERT_TRUE(prefs.Save());
   EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"varentis.pref"})
       << "no temporary file is left behind";
+}
 
-  // A folder that cannot be written keeps the old file whole.
-  QFile::setPermissions(support_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  prefs.Set("Newer", 3);
-  const bool saved = prefs.Save();
-  QFile::setPermissions(support_.path(), QFileDevice::ReadOwner |
-                                             QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
-  if (saved) return;  // running with rights that ignore folder permissions
-  PrefsClass reread("varentis");
-  ASSERT_TRUE(reread.Load());
-  EXPECT_TRUE(reread.Has("New"));
-  EXPECT_FALSE(reread.Has("Newer"));
+// A disk that fills up during the save: the file size limit makes the write
+// fail part-way, as a full disk would.
+TEST_F(PrefsClassTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
+  WriteFile("{\"ListSize\": 14}");
+  PrefsClass prefs("varentis");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("Large", std::string(256 * 1024, 'x'));
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 16 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool written = prefs.Save();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(), QByteArray("{\"ListSize\": 14}"));
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"varentis.pref"});
 }
 
 TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
