@@ -46,18 +46,21 @@ bool Remove(const QString& path, QString* error) {
   return RemoveOne(path, error);
 }
 
+bool IsFree(const QString& path) {
+  for (const char* suffix : kCompanions) {
+    if (QFileInfo::exists(path + QLatin1String(suffix))) return false;
+  }
+  return !QFileInfo::exists(path);
+}
+
 bool MoveToFreeName(const QString& path, const QString& to, QString* error) {
-  if (QFileInfo::exists(to)) {
+  if (!IsFree(to)) {
     SetError(error, QStringLiteral("%1 exists already").arg(to));
     return false;
   }
   for (const char* suffix : kCompanions) {
     const QString companion = path + QLatin1String(suffix);
     const QString target = to + QLatin1String(suffix);
-    if (QFileInfo::exists(target)) {
-      SetError(error, QStringLiteral("%1 exists already").arg(target));
-      return false;
-    }
     if (QFileInfo::exists(companion) && !QFile::rename(companion, target)) {
       SetError(error, QStringLiteral("%1 cannot be renamed").arg(companion));
       return false;

@@ -12,6 +12,9 @@ namespace DatabaseFiles {
 // them is left; otherwise *error says why.
 bool Remove(const QString& path, QString* error = nullptr);
 
+// True when neither path nor any of its companions exists.
+bool IsFree(const QString& path);
+
 // Gives path and its companions the name to, never replacing an existing
 // file: false when to (or one of its companions) exists or the move fails.
 bool MoveToFreeName(const QString& path, const QString& to, QString* error = nullptr);

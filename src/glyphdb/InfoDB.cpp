@@ -181,9 +181,10 @@ QString RenameFile(QString* error) {
     const QString name = n == 1 ? stem + QStringLiteral(".sqlite")
                                 : QStringLiteral("%1-%2.sqlite").arg(stem).arg(n);
     const QString target = folder.filePath(name);
-    if (QFileInfo::exists(target)) continue;
+    if (!DatabaseFiles::IsFree(target)) continue;
     if (DatabaseFiles::MoveToFreeName(path, target, &reason)) return name;
-    if (!QFileInfo::exists(target)) break;  // failed for another reason than the name
+    // Taken meanwhile: try the next name; any other failure ends the rename.
+    if (DatabaseFiles::IsFree(target)) break;
   }
   if (error) *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
   return {};

@@ -106,9 +106,11 @@ TEST_F(InfoDBFilesTest, RenameFileMakesBackupsThatNeverOverwrite) {
             "journal");
   EXPECT_EQ(InfoDB::DBFile(), SupportPath("AJ1.sqlite"));
 
-  // Two more copies with the same time get "-2" and "-3".
+  // More copies with the same time get "-2", "-3", ...; a journal left
+  // under a name keeps that name taken too.
+  Fixtures::WriteFile(SupportPath("AJ1-2024-03-02-14-03-05-3.sqlite-journal"), "stale");
   for (const char* expected :
-       {"AJ1-2024-03-02-14-03-05-2.sqlite", "AJ1-2024-03-02-14-03-05-3.sqlite"}) {
+       {"AJ1-2024-03-02-14-03-05-2.sqlite", "AJ1-2024-03-02-14-03-05-4.sqlite"}) {
     ASSERT_TRUE(InfoDB::Connect());
     SetModificationTime(SupportPath("AJ1.sqlite"), stamp);
     EXPECT_EQ(InfoDB::RenameFile(), expected);
