@@ -28,6 +28,13 @@ QList<QStringList> GlyphRows() {
   return rows;
 }
 
+// A list box of the document window's size and columns, on screen.
+void ShowGlyphList(myListBox& list) {
+  list.SetColumnCount(7);
+  list.resize(682, 348);
+  list.show();
+}
+
 void BaselineBuildRows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GlyphRows());
 }
@@ -35,9 +42,7 @@ BENCHMARK(BaselineBuildRows)->Unit(benchmark::kMillisecond);
 
 void FillShownList(benchmark::State& state) {
   myListBox list;
-  list.SetColumnCount(7);
-  list.resize(682, 348);
-  list.show();
+  ShowGlyphList(list);
   for (auto _ : state) {
     const QList<QStringList> rows = GlyphRows();
     list.RemoveAllRows();
@@ -60,9 +65,7 @@ BENCHMARK(BaselineSortTexts)->Unit(benchmark::kMillisecond);
 
 void SortShownListByCID(benchmark::State& state) {
   myListBox list;
-  list.SetColumnCount(7);
-  list.resize(682, 348);
-  list.show();
+  ShowGlyphList(list);
   list.SetRowComparison([&list](int a, int b, int column) {
     return myListBox::FinderCompare(list.CellTextAt(a, column),
                                     list.CellTextAt(b, column));
