@@ -7,6 +7,8 @@
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
+#include "shared/AppPaths.h"
+#include "shared/Localization.h"
 
 namespace {
 
@@ -158,6 +160,16 @@ TEST_F(RebuildTest, SkippedLinesAreCountedInTheClosingAlert) {
                         "skipped.|It will be reflected in the next search."});
   EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
             (QStringList{"20|0|full||||||<null>", "21|0|full||||||<null>"}));
+}
+
+TEST_F(RebuildTest, TheSkippedLinesAlertIsTranslated) {
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  Localization::SetUserLanguageForTesting("ja");
+  Rebuild("header\n\n7\t0");
+  Localization::SetUserLanguageForTesting("en");
+  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(dialogs_.alerts[0].message,
+            "データベースに読み込みましたが、2 行のうち 1 行は読み込まれませんでした。");
 }
 
 TEST_F(RebuildTest, AHeaderAloneRebuildsAnEmptyTable) {
