@@ -139,4 +139,27 @@ TEST_F(myListBoxTest, PaintsZebraRowsInTheWidget) {
       << "the selected row shows the selection colour";
 }
 
+TEST_F(myListBoxTest, FollowsADarkPaletteInRowsAndHeading) {
+  list_.Open();  // the heading style follows the system version noted here
+  list_.AddRows(Rows({{"1"}, {"2"}}));
+  list_.resize(300, 150);
+  QPalette dark = list_.palette();
+  dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  dark.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+  dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+  list_.setPalette(dark);
+  ASSERT_TRUE(list_.IsDark());
+  const QImage shot = list_.grab().toImage();
+  const QRect view = list_.viewport()->geometry();
+  const QRect heading = list_.horizontalHeader()->geometry();
+  const int x = view.left() + list_.columnWidth(0) - 5;
+  EXPECT_EQ(shot.pixelColor(x, view.top() + 3).rgb() & 0xFFFFFF, 0x1F1F1Fu);
+  EXPECT_EQ(
+      shot.pixelColor(x, view.top() + list_.DefaultRowHeight() + 3).rgb() & 0xFFFFFF,
+      0x171717u);
+  EXPECT_EQ(shot.pixelColor(x, heading.top() + 2).rgb() & 0xFFFFFF, 0x171717u);
+  EXPECT_EQ(shot.pixelColor(x, heading.bottom()).rgb() & 0xFFFFFF, 0x383838u)
+      << "the heading's bottom line";
+}
+
 }  // namespace
