@@ -1,70 +1,107 @@
 #include "mainwindow/GlyphList.h"
 
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 #include "glyphdb/GlyphRow.h"
 
 namespace {
 
-GlyphListRow ListRowOf(const GlyphRow& row) {
-  return GlyphListRow::FromCells(
-      {row.cid, row.sup, row.w, row.h, row.cmap, row.name, row.glyphs});
+QStringList CellsOf(const GlyphRow& row) {
+  return {row.cid, row.sup, row.w, row.h, row.cmap, row.name, row.glyphs};
+}
+
+bool IsWidthColumn(int column) {
+  return column == GlyphList::HWidth || column == GlyphList::VWidth;
 }
 
 }  // namespace
 
-GlyphList::GlyphList(QWidget* parent)
-    : QTableView(parent), model_(new GlyphListModel(this)) {
-  setModel(model_);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setDragEnabled(false);
-  setShowGrid(true);
-  setWordWrap(false);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setAttribute(Qt::WA_MacShowFocusRect, false);
+std::optional<int> WidthClassTag(const QString& widthClass) {
+  static const char* const kClasses[] = {"full", "prop", "1/2", "1/3", "1/4"};
+  for (int tag = 0; tag < 5; ++tag) {
+    if (widthClass.compare(QLatin1String(kClasses[tag]), Qt::CaseInsensitive) == 0) {
+      return tag;
+    }
+  }
+  return std::nullopt;
+}
+
+int CompareGlyphListCells(int column, const QString& text1, const QVariant& tag1,
+                          const QString& text2, const QVariant& tag2) {
+  if (!IsWidthColumn(column)) return myListBox::FinderCompare(text1, text2);
+  if (tag1.isValid() && tag2.isValid()) {
+    const int a = tag1.toInt();
+    const int b = tag2.toInt();
+    return a < b ? -1 : (a > b ? 1 : 0);
+  }
+  if (tag1.isValid()) return -1;
+  if (tag2.isValid()) return 1;
+  return 0;
+}
+
+GlyphList::GlyphList(QWidget* parent) : myListBox(parent) {
+  SetColumnCount(kColumnCount);
+  const char* const headings[kColumnCount] = {
+      "CID", "Sap", "hW", "vH", "CMap - UniJIS2004", "Semantic Name", "Glyphs Name"};
+  for (int column = 0; column < kColumnCount; ++column) {
+    SetHeaderAt(column, QString::fromLatin1(headings[column]));
+  }
+  SetColumnWidths(QStringLiteral("50,32,42,42,140,*,*"));
+  SetHeadingIndex(-1);
   setContextMenuPolicy(Qt::CustomContextMenu);
-  verticalHeader()->hide();
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setMinimumSectionSize(1);
-  horizontalHeader()->setSectionsMovable(false);
-  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  setSortingEnabled(true);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &GlyphList::OnUserSelection);
+  SetRowComparison([this](int row1, int row2, int column) {
+    return ListBox1_RowComparison(row1, row2, column);
+  });
+  connect(this, &myListBox::opening, this, &GlyphList::ListBox1_Opening);
+  Open();
+  connect(this, &myListBox::selectedRowChanged, this, [this] {
+    if (!assigning_) emit SelectionChanged();
+  });
   connect(this, &QWidget::customContextMenuRequested, this,
           &GlyphList::ContextMenuRequested);
 }
 
+void GlyphList::ListBox1_Opening() {
+  RemoveAllRows();
+  for (const int column : {int(Sup), int(HWidth), int(VWidth)}) {
+    SetColumnAlignment(column, Qt::AlignCenter);
+  }
+}
+
 void GlyphList::AddRowWithDatabaseRow(const GlyphRow& row) {
-  model_->AppendRow(ListRowOf(row));
+  AddRowsWithDatabaseRows({row});
 }
 
 void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
-  QList<GlyphListRow> listRows;
-  listRows.reserve(rows.size());
-  for (const GlyphRow& row : rows) listRows.append(ListRowOf(row));
-  model_->AppendRows(listRows);
+  if (rows.isEmpty()) return;
+  const int first = RowCount();
+  QList<QStringList> cells;
+  cells.reserve(rows.size());
+  for (const GlyphRow& row : rows) cells.append(CellsOf(row));
+  AddRows(cells);
+  for (int i = 0; i < rows.size(); ++i) {
+    for (const int column : {int(HWidth), int(VWidth)}) {
+      if (const auto tag = WidthClassTag(cells.at(i).at(column))) {
+        SetCellTagAt(first + i, column, *tag);
+      }
+    }
+  }
 }
 
-void GlyphList::RemoveAllRows() {
-  model_->Clear();
-  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+int GlyphList::ListBox1_RowComparison(int row1, int row2, int column) const {
+  return CompareGlyphListCells(column, CellTextAt(row1, column), CellTagAt(row1, column),
+                               CellTextAt(row2, column), CellTagAt(row2, column));
 }
 
 void GlyphList::SortListCID() {
-  horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  model_->sort(GlyphListRow::CID, Qt::AscendingOrder);
+  SetHeadingIndex(-1);
+  SortBy(CID, Qt::AscendingOrder);
 }
 
 void GlyphList::SelectRowListCID(const QString& cid) {
-  if (model_->rowCount() == 0) return;
-  for (int row = 0; row < model_->rowCount(); ++row) {
-    if (model_->Cell(row, GlyphListRow::CID).compare(cid, Qt::CaseInsensitive) == 0) {
+  if (RowCount() == 0) return;
+  for (int row = 0; row < RowCount(); ++row) {
+    if (CellTextAt(row, CID).compare(cid, Qt::CaseInsensitive) == 0) {
       SetSelectedRowIndex(row);
       break;
     }
@@ -72,30 +109,14 @@ void GlyphList::SelectRowListCID(const QString& cid) {
   setFocus(Qt::OtherFocusReason);
 }
 
-int GlyphList::SelectedRowIndex() const {
-  const QModelIndexList rows = selectionModel()->selectedRows();
-  return rows.isEmpty() ? -1 : rows.first().row();
-}
-
 void GlyphList::SetSelectedRowIndex(int row) {
   assigning_ = true;
-  if (row < 0 || row >= model_->rowCount()) {
-    selectionModel()->clearSelection();
-  } else {
-    const QModelIndex index = model_->index(row, 0);
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
-  }
+  myListBox::SetSelectedRowIndex(row);
   assigning_ = false;
   emit SelectionChanged();
 }
 
-void GlyphList::OnUserSelection() {
-  if (!assigning_) emit SelectionChanged();
-}
-
 void GlyphList::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTableView::mouseDoubleClickEvent(event);
+  myListBox::mouseDoubleClickEvent(event);
   emit DoublePressed();
 }

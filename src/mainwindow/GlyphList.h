@@ -2,36 +2,32 @@
 
 #include <QList>
 #include <QString>
-#include <QTableView>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
 
-#include "mainwindow/GlyphListModel.h"
+#include "shared/myListBox.h"
 
 struct GlyphRow;
 
-// The document window's glyph list (ListBox1): the seven columns of a glyph
-// row over a model that takes rows in bulk, the CID sort, the selection of a
-// CID's row (the list sizes are the window's SetListSize).
-class GlyphList : public QTableView {
+// The document window's glyph list (ListBox1): one row per glyph found, seven
+// text cells taken from a glyph row, the two width cells tagged with the
+// order of their class. Sorting orders the width columns by those tags and
+// every other column in Finder order.
+class GlyphList : public myListBox {
   Q_OBJECT
 
  public:
+  enum Column { CID = 0, Sup, HWidth, VWidth, CMap, SemanticName, GlyphsName };
+  static constexpr int kColumnCount = 7;
+
   explicit GlyphList(QWidget* parent = nullptr);
 
-  GlyphListModel* Model() const { return model_; }
-
-  // Appends one row built from a glyph row; neither sorts nor selects.
+  // Appends one row built from a glyph row and tags its width cells; neither
+  // sorts nor selects.
   void AddRowWithDatabaseRow(const GlyphRow& row);
-  // The same for many rows at once.
+  // The same for many rows at once, as one insertion.
   void AddRowsWithDatabaseRows(const QList<GlyphRow>& rows);
-
-  int RowCount() const { return model_->rowCount(); }
-  QString Cell(int row, int column) const { return model_->Cell(row, column); }
-  void SetCell(int row, int column, const QString& text) {
-    model_->SetCell(row, column, text);
-  }
-
-  // Empties the list and marks no heading as the sort heading.
-  void RemoveAllRows();
 
   // Sorts by CID, ascending, in Finder order, with no heading marked.
   void SortListCID();
@@ -40,14 +36,15 @@ class GlyphList : public QTableView {
   // row matched; an empty list is left alone.
   void SelectRowListCID(const QString& cid);
 
-  // -1 when no row is selected.
-  int SelectedRowIndex() const;
-  // Selects row (-1 for none) and raises SelectionChanged, also when the row
-  // was selected already.
+  // Selects row (-1 for none) and raises SelectionChanged, also when that row
+  // was selected already, as the platform's list does when code assigns it.
   void SetSelectedRowIndex(int row);
 
+  // The row comparison the list sorts with.
+  int ListBox1_RowComparison(int row1, int row2, int column) const;
+
  signals:
-  // The selected row changed, or code assigned the selected row.
+  // The user changed the selection, or code assigned the selected row.
   void SelectionChanged();
   void DoublePressed();
   void ContextMenuRequested();
@@ -56,8 +53,17 @@ class GlyphList : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void OnUserSelection();
+  void ListBox1_Opening();
 
-  GlyphListModel* model_;
   bool assigning_ = false;  // SetSelectedRowIndex raises the event itself
 };
+
+// The order of a width class: "full" 0, "prop" 1, "1/2" 2, "1/3" 3, "1/4" 4,
+// letter case ignored; none for any other text.
+std::optional<int> WidthClassTag(const QString& widthClass);
+
+// The comparison of two cells: for the width columns by their tags, an
+// untagged cell after every tagged one so that the order stays total;
+// for every other column the texts in Finder order.
+int CompareGlyphListCells(int column, const QString& text1, const QVariant& tag1,
+                          const QString& text2, const QVariant& tag2);

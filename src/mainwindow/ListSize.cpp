@@ -1,7 +1,5 @@
 #include "mainwindow/ListSize.h"
 
-#include <QHeaderView>
-#include <QStringList>
 #include <cmath>
 
 namespace ListSize {
@@ -29,19 +27,6 @@ std::optional<int> Smaller(double currentFontSize) {
   const int next = static_cast<int>(std::trunc(currentFontSize - 1));
   if (next < kSmallest) return std::nullopt;
   return next;
-}
-
-void ApplyColumnWidths(QHeaderView* header, const QString& columnWidths) {
-  const QStringList widths = columnWidths.split(QLatin1Char(','));
-  for (int column = 0; column < widths.size() && column < header->count(); ++column) {
-    const QString& w = widths.at(column);
-    if (w.trimmed() == QLatin1String("*")) {
-      header->setSectionResizeMode(column, QHeaderView::Stretch);
-      continue;
-    }
-    header->setSectionResizeMode(column, QHeaderView::Fixed);
-    header->resizeSection(column, w.trimmed().toInt());
-  }
 }
 
 }  // namespace ListSize

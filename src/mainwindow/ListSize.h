@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-class QHeaderView;
-
 // The glyph list's sizes: font size, row height and column widths set
 // together in ten steps from 11 to 20 points.
 namespace ListSize {
@@ -29,9 +27,5 @@ QString MenuText(int size);
 // when it would leave 11 to 20.
 std::optional<int> Bigger(double currentFontSize);
 std::optional<int> Smaller(double currentFontSize);
-
-// Applies a column-width text: point widths fixed, "*" columns sharing the
-// remaining width equally. The user cannot resize the columns.
-void ApplyColumnWidths(QHeaderView* header, const QString& columnWidths);
 
 }  // namespace ListSize

@@ -17,12 +17,14 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowMenuItem.h"
 #include "mainwindow/CustomNSView.h"
-#include "mainwindow/GlyphListModel.h"
+#include "mainwindow/GlyphList.h"
 #include "mainwindow/ListSize.h"
 #include "platform/WindowStack.h"
+#include "shared/ControlSize.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
 #include "shared/WindowEx.h"
+#include "shared/mySearchField.h"
 
 namespace {
 
@@ -58,10 +60,10 @@ QComboBox* MakePopup(QWidget* parent, const QStringList& rows) {
   return popup;
 }
 
-QLineEdit* MakeSearchField(QWidget* parent, const QString& hint, QRect frame) {
-  auto* field = new QLineEdit(parent);
+mySearchField* MakeSearchField(QWidget* parent, const QString& hint, QRect frame) {
+  auto* field = new mySearchField(parent);
   field->setPlaceholderText(hint);
-  field->setClearButtonEnabled(true);
+  field->SetRecentMenuTexts(QStringLiteral("Recent Searches"), QStringLiteral("Clear"));
   field->setGeometry(frame);
   return field;
 }
@@ -84,9 +86,7 @@ Window1::Window1() {
   entry->SetTitle(windowTitle());
   MainMenuBar::Instance().Menu(QStringLiteral("WindowMenu"))->addAction(entry);
   SetDefaultWindowTitle();
-  show();
-  raise();
-  activateWindow();
+  WindowStack::Instance().ShowInFront(this);
   if (app != nullptr) app->setWindowMenuStateImage();
 }
 
@@ -112,22 +112,8 @@ void Window1::CreateControls() {
   glyphView_->setObjectName(QStringLiteral("GlyphView"));
   glyphView_->setGeometry(18, 20, 200, 200);
 
-  listBox1_ = new QTableView(content);
+  listBox1_ = new GlyphList(content);
   listBox1_->setObjectName(QStringLiteral("ListBox1"));
-  listModel_ = new GlyphListModel(listBox1_);
-  listBox1_->setModel(listModel_);
-  listBox1_->setFont(smallFont);
-  listBox1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  listBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  listBox1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listBox1_->setShowGrid(true);
-  listBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  listBox1_->verticalHeader()->hide();
-  listBox1_->horizontalHeader()->setSectionsMovable(false);
-  listBox1_->horizontalHeader()->setSortIndicatorShown(false);
-  listBox1_->setAttribute(Qt::WA_MacShowFocusRect, false);
-  listBox1_->setSortingEnabled(false);
 
   popupMenu1_ = MakePopup(content, {"Supplement 0", "Supplement 1", "Supplement 2",
                                     "Supplement 3", "Supplement 4", "Supplement 5",
@@ -195,7 +181,8 @@ void Window1::CreateControls() {
   // Enabled once the List Tool panel can be opened.
   pushButton2_->setEnabled(false);
 
-  checkBoxReflectAllVORG_ = new QCheckBox(Localized::kReflectAllVORG(), content);
+  checkBoxReflectAllVORG_ =
+      new ControlSize::CheckBoxSmall(Localized::kReflectAllVORG(), content);
   checkBoxReflectAllVORG_->setObjectName(QStringLiteral("CheckBoxReflectAllVORG"));
   checkBoxReflectAllVORG_->setGeometry(18, 1, 122, 20);
   checkBoxReflectAllVORG_->setFont(smallFont);
@@ -257,7 +244,7 @@ void Window1::SetDefaultWindowTitle() {
 
 void Window1::Initialize(int mode) {
   SetDefaultWindowTitle();
-  listModel_->SetHeading(GlyphListRow::GlyphsName,
+  listBox1_->SetHeaderAt(GlyphList::GlyphsName,
                          Preferences::pGlyphsVerInfo.isEmpty()
                              ? QStringLiteral("Glyphs Name")
                              : QStringLiteral("Glyphs ") + Preferences::pGlyphsVerInfo);
@@ -269,8 +256,8 @@ void Window1::Initialize(int mode) {
     popupMenu1_->setCurrentIndex(-1);
     popupMenu2_->setCurrentIndex(-1);
   }
-  listModel_->Clear();
-  listBox1_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  listBox1_->RemoveAllRows();
+  listBox1_->SetHeadingIndex(-1);
   labelCID_->clear();
   labelCID_->setEnabled(false);
   labelInfo_->clear();
@@ -286,10 +273,9 @@ void Window1::SetListSize(int size) {
   }
   const std::optional<ListSize::Step> step = ListSize::ForSize(size);
   if (!step) return;
-  listBox1_->setFont(FontOfSize(listBox1_->font(), step->fontSize));
-  listBox1_->verticalHeader()->setMinimumSectionSize(step->rowHeight);
-  listBox1_->verticalHeader()->setDefaultSectionSize(step->rowHeight);
-  ListSize::ApplyColumnWidths(listBox1_->horizontalHeader(), step->columnWidths);
+  listBox1_->SetFontSize(step->fontSize);
+  listBox1_->SetDefaultRowHeight(step->rowHeight);
+  listBox1_->SetColumnWidths(step->columnWidths);
 }
 
 void Window1::RefreshGlyphView() {
@@ -308,18 +294,17 @@ void Window1::SetEnabledIfBound(const QString& name, bool enabled) {
 }
 
 void Window1::EnableMenuItems() {
-  const int fontSize = listBox1_->font().pixelSize();
+  const int fontSize = listBox1_->FontSize();
   if (fontSize >= 11 && fontSize < 20)
     SetEnabledIfBound(QStringLiteral("ListBigger"), true);
   if (fontSize > 11 && fontSize <= 20)
     SetEnabledIfBound(QStringLiteral("ListSmaller"), true);
-  const bool selected = listBox1_->selectionModel() != nullptr &&
-                        listBox1_->selectionModel()->hasSelection();
+  const bool selected = listBox1_->SelectedRowIndex() >= 0;
   SetEnabledIfBound(QStringLiteral("SemanticNameEdit"), selected);
   SetEnabledIfBound(QStringLiteral("FileExportPNG"), selected);
   SetEnabledIfBound(QStringLiteral("SemanticNameDiff"),
                     !Preferences::pGlyphsVerInfo.isEmpty());
-  const bool hasRows = listModel_->rowCount() > 0;
+  const bool hasRows = listBox1_->RowCount() > 0;
   SetEnabledIfBound(QStringLiteral("GlyphListExportAllColumns"), hasRows);
   SetEnabledIfBound(QStringLiteral("GlyphListExportCIDOnly"), hasRows);
 }
@@ -375,14 +360,14 @@ void Window1::CheckBoxReflectAllVORG_Action() {
 // --- Menu handlers -----------------------------------------------------------
 
 bool Window1::_ListBigger_Action() {
-  const std::optional<int> size = ListSize::Bigger(listBox1_->font().pixelSize());
+  const std::optional<int> size = ListSize::Bigger(listBox1_->FontSize());
   if (!size) return false;
   SetListSize(*size);
   return true;
 }
 
 bool Window1::_ListSmaller_Action() {
-  const std::optional<int> size = ListSize::Smaller(listBox1_->font().pixelSize());
+  const std::optional<int> size = ListSize::Smaller(listBox1_->FontSize());
   if (!size) return false;
   SetListSize(*size);
   return true;

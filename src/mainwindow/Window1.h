@@ -7,14 +7,17 @@
 #include "app/MenuHandlers.h"
 
 class CustomNSView;
-class GlyphListModel;
+class GlyphList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
+class mySearchField;
 class QPushButton;
 class QTableView;
 class QTimer;
+namespace ControlSize {
+class CheckBoxSmall;
+}
 
 // The document window: one glyph list with the search fields and popups above
 // it, the glyph view, the CID and semantic-name labels, the row count and the
@@ -54,14 +57,13 @@ class Window1 final : public QMainWindow, public MenuContext {
   // Controls.
   CustomNSView* GlyphView() const { return glyphView_; }
   CustomNSView* myNSView() const { return glyphView_; }
-  QTableView* ListBox1() const { return listBox1_; }
-  GlyphListModel* ListModel() const { return listModel_; }
+  GlyphList* ListBox1() const { return listBox1_; }
   QComboBox* PopupMenu1() const { return popupMenu1_; }
-  QLineEdit* SearchFieldCID() const { return searchFieldCID_; }
-  QLineEdit* SearchField2() const { return searchField2_; }
-  QLineEdit* SearchField3() const { return searchField3_; }
-  QLineEdit* SearchField5() const { return searchField5_; }
-  QLineEdit* SearchField4() const { return searchField4_; }
+  mySearchField* SearchFieldCID() const { return searchFieldCID_; }
+  mySearchField* SearchField2() const { return searchField2_; }
+  mySearchField* SearchField3() const { return searchField3_; }
+  mySearchField* SearchField5() const { return searchField5_; }
+  mySearchField* SearchField4() const { return searchField4_; }
   QComboBox* PopupMenu2() const { return popupMenu2_; }
   QLabel* LabelCID() const { return labelCID_; }
   QLabel* LabelInfo() const { return labelInfo_; }
@@ -70,7 +72,9 @@ class Window1 final : public QMainWindow, public MenuContext {
   QCheckBox* CheckBoxAddGlyphs() const { return checkBoxAddGlyphs_; }
   QLabel* LabelCount() const { return labelCount_; }
   QPushButton* PushButton2() const { return pushButton2_; }
-  QCheckBox* CheckBoxReflectAllVORG() const { return checkBoxReflectAllVORG_; }
+  ControlSize::CheckBoxSmall* CheckBoxReflectAllVORG() const {
+    return checkBoxReflectAllVORG_;
+  }
 
   // Menu handling: the table of this window's handlers, and its part of the
   // menu-enabling pass.
@@ -113,14 +117,13 @@ class Window1 final : public QMainWindow, public MenuContext {
   bool _WindowkAdjustPosition_Action();
 
   CustomNSView* glyphView_ = nullptr;
-  QTableView* listBox1_ = nullptr;
-  GlyphListModel* listModel_ = nullptr;
+  GlyphList* listBox1_ = nullptr;
   QComboBox* popupMenu1_ = nullptr;
-  QLineEdit* searchFieldCID_ = nullptr;
-  QLineEdit* searchField2_ = nullptr;
-  QLineEdit* searchField3_ = nullptr;
-  QLineEdit* searchField5_ = nullptr;
-  QLineEdit* searchField4_ = nullptr;
+  mySearchField* searchFieldCID_ = nullptr;
+  mySearchField* searchField2_ = nullptr;
+  mySearchField* searchField3_ = nullptr;
+  mySearchField* searchField5_ = nullptr;
+  mySearchField* searchField4_ = nullptr;
   QComboBox* popupMenu2_ = nullptr;
   QLabel* labelCID_ = nullptr;
   QLabel* labelInfo_ = nullptr;
@@ -129,7 +132,7 @@ class Window1 final : public QMainWindow, public MenuContext {
   QCheckBox* checkBoxAddGlyphs_ = nullptr;
   QLabel* labelCount_ = nullptr;
   QPushButton* pushButton2_ = nullptr;
-  QCheckBox* checkBoxReflectAllVORG_ = nullptr;
+  ControlSize::CheckBoxSmall* checkBoxReflectAllVORG_ = nullptr;
 
   MenuHandlers handlers_;
   bool wasMinimized_ = false;
