@@ -65,10 +65,11 @@ void Get() {
 }
 
 QString ShowOpenPanel() {
-  // The folder dialog takes no prompt; Localized::Select_a_Glyphs_App() has
-  // no place to go on this platform.
+  // On Linux the Glyphs application is a folder; the dialog starts in the
+  // home folder, there being no Applications folder to start in.
   General::BringFrontmostMe();
-  return DialogSeam::Current().ChooseFolder(QDir::homePath(), nullptr);
+  return DialogSeam::Current().ChooseFolder(Localized::Select_a_Glyphs_App(),
+                                            QDir::homePath(), nullptr);
 }
 
 bool IsGlyphsAppName(const QString& name) {

@@ -19,8 +19,7 @@ class QtProvider final : public Provider {
     box.setIcon(QMessageBox::Warning);
     box.setText(alert.message);
     box.setInformativeText(alert.explanation);
-    QPushButton* action =
-        box.addButton(alert.actionCaption, QMessageBox::AcceptRole);
+    QPushButton* action = box.addButton(alert.actionCaption, QMessageBox::AcceptRole);
     box.setDefaultButton(action);
     if (alert.kind == AlertKind::YesNo) {
       box.addButton(QMessageBox::Cancel);
@@ -43,18 +42,17 @@ class QtProvider final : public Provider {
                          const QString& folder, QWidget* parent) override {
     QString start = suggestedName;
     if (!folder.isEmpty()) start = folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(parent, QString(), start,
-                                        FilterFor(extension));
+    return QFileDialog::getSaveFileName(parent, QString(), start, FilterFor(extension));
   }
 
   QString ChooseOpenFile(const QString& extension, const QString& folder,
                          QWidget* parent) override {
-    return QFileDialog::getOpenFileName(parent, QString(), folder,
-                                        FilterFor(extension));
+    return QFileDialog::getOpenFileName(parent, QString(), folder, FilterFor(extension));
   }
 
-  QString ChooseFolder(const QString& folder, QWidget* parent) override {
-    return QFileDialog::getExistingDirectory(parent, QString(), folder);
+  QString ChooseFolder(const QString& prompt, const QString& folder,
+                       QWidget* parent) override {
+    return QFileDialog::getExistingDirectory(parent, prompt, folder);
   }
 };
 

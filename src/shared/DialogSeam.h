@@ -27,12 +27,13 @@ class Provider {
   // The platform's plain message box with one OK button.
   virtual void ShowMessage(const QString& text) = 0;
   // Answers the chosen path, or an empty text when the user cancelled.
-  virtual QString ChooseSaveFile(const QString& suggestedName,
-                                 const QString& extension,
+  virtual QString ChooseSaveFile(const QString& suggestedName, const QString& extension,
                                  const QString& folder, QWidget* parent) = 0;
-  virtual QString ChooseOpenFile(const QString& extension,
-                                 const QString& folder, QWidget* parent) = 0;
-  virtual QString ChooseFolder(const QString& folder, QWidget* parent) = 0;
+  virtual QString ChooseOpenFile(const QString& extension, const QString& folder,
+                                 QWidget* parent) = 0;
+  // A folder dialog whose caption is the prompt.
+  virtual QString ChooseFolder(const QString& prompt, const QString& folder,
+                               QWidget* parent) = 0;
 };
 
 // The provider in use: the Qt one unless a test installed another.

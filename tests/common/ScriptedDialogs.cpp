@@ -12,20 +12,21 @@ bool ScriptedDialogs::ShowAlert(const DialogSeam::Alert& alert) {
 void ScriptedDialogs::ShowMessage(const QString& text) { messages.append(text); }
 
 QString ScriptedDialogs::ChooseSaveFile(const QString& suggestedName,
-                                        const QString& extension,
-                                        const QString& folder, QWidget*) {
+                                        const QString& extension, const QString& folder,
+                                        QWidget*) {
   fileRequests.append({QStringLiteral("save"), suggestedName, extension, folder});
   return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString ScriptedDialogs::ChooseOpenFile(const QString& extension,
-                                        const QString& folder, QWidget*) {
+QString ScriptedDialogs::ChooseOpenFile(const QString& extension, const QString& folder,
+                                        QWidget*) {
   fileRequests.append({QStringLiteral("open"), QString(), extension, folder});
   return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString ScriptedDialogs::ChooseFolder(const QString& folder, QWidget*) {
-  fileRequests.append({QStringLiteral("folder"), QString(), QString(), folder});
+QString ScriptedDialogs::ChooseFolder(const QString& prompt, const QString& folder,
+                                      QWidget*) {
+  fileRequests.append({QStringLiteral("folder"), QString(), QString(), folder, prompt});
   return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 

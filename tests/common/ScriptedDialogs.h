@@ -20,7 +20,8 @@ class ScriptedDialogs final : public DialogSeam::Provider {
                          const QString& folder, QWidget* parent) override;
   QString ChooseOpenFile(const QString& extension, const QString& folder,
                          QWidget* parent) override;
-  QString ChooseFolder(const QString& folder, QWidget* parent) override;
+  QString ChooseFolder(const QString& prompt, const QString& folder,
+                       QWidget* parent) override;
 
   // Scripted answers, taken front first.
   QList<bool> alertAnswers;
@@ -35,6 +36,7 @@ class ScriptedDialogs final : public DialogSeam::Provider {
     QString suggestedName;
     QString extension;
     QString folder;
+    QString prompt;  // folder dialogs only
   };
   QList<FileRequest> fileRequests;
 

@@ -150,6 +150,7 @@ TEST_F(GlyphsAppTest, ImportWritesNamesAndRecordsTheVersion) {
   dialogs_.folderAnswers << bundle;
   GlyphsApp::Get();
   EXPECT_EQ(dialogs_.fileRequests[0].kind, "folder");
+  EXPECT_EQ(dialogs_.fileRequests[0].prompt, "Select a Glyphs App.");
   EXPECT_EQ(dialogs_.AlertLines(),
             QStringList{"OK|It was imported into the database.|It will "
                         "be reflected in the next search."});
