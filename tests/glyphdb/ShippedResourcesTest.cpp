@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QPdfDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
@@ -424,7 +426,19 @@ TEST(TestReferenceFont, IsDenseWithOutlinesWhereTestsDraw) {
   }
   EXPECT_TRUE(font.pathForGlyph(5000).isEmpty());
   EXPECT_FALSE(font.fontTable("VORG").isEmpty());
-  EXPECT_TRUE(QFile::exists(VARENTIS_TEST_FONTCONFIG_FILE));
+}
+
+// Through its own fontconfig file, and only through it, fontconfig finds the
+// stand-in by the reference PostScript name.
+TEST(TestReferenceFont, FontconfigFindsItByPostScriptName) {
+  QProcess fcList;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("FONTCONFIG_FILE", VARENTIS_TEST_FONTCONFIG_FILE);
+  fcList.setProcessEnvironment(environment);
+  fcList.start("fc-list", {":postscriptname=KozMinPr6N-Regular", "file"});
+  ASSERT_TRUE(fcList.waitForFinished(30000));
+  EXPECT_EQ(QString::fromUtf8(fcList.readAllStandardOutput()).trimmed(),
+            VARENTIS_TEST_FONT_DIR "/KozMinPr6N-Regular-Test.otf:");
 }
 
 }  // namespace
