@@ -33,8 +33,13 @@ std::vector<std::vector<std::string>> CollectionReadme::Table(
     const std::string& heading) const {
   auto line = std::find(lines_.begin(), lines_.end(), heading);
   if (line == lines_.end()) throw BuildError(path_ + ": no section \"" + heading + "\"");
-  // The table starts at its header row and the "--- | ---" line below it.
-  while (line != lines_.end() && !StartsWith(Trim(*line), "**")) ++line;
+  // The table starts at its header row and the "--- | ---" line below it,
+  // before the next heading.
+  ++line;
+  while (line != lines_.end() && !StartsWith(Trim(*line), "**") &&
+         !StartsWith(*line, "#")) {
+    ++line;
+  }
   if (line == lines_.end() || line + 1 == lines_.end() ||
       !StartsWith(*(line + 1), "---")) {
     throw BuildError(path_ + ": no table under \"" + heading + "\"");
