@@ -112,6 +112,8 @@ void MainMenuBar::Add(MenuItemSpec spec) {
   QAction* action = nullptr;
   if (spec.isMenu) {
     auto menu = std::make_unique<QMenu>(spec.text);
+    // Every separator of the tree is shown, also two in a row at the end.
+    menu->setSeparatorsCollapsible(false);
     action = menu->menuAction();
     menus_.insert(spec.name, menu.get());
     connect(menu.get(), &QMenu::aboutToShow, this, &MainMenuBar::RunEnablingPass);

@@ -26,7 +26,6 @@ QIcon DiamondIcon() {
 
 WindowMenuItem::WindowMenuItem(Window1* w, QObject* parent)
     : QAction(parent), mWindow(w) {
-  setCheckable(true);
   connect(this, &QAction::triggered, this, &WindowMenuItem::Action);
 }
 
@@ -41,13 +40,16 @@ bool WindowMenuItem::isMiniaturized() const {
 void WindowMenuItem::SetOnStateImage(int kind) {
   mark_ = kind == 1 ? Mark::Diamond : Mark::Selection;
   setIcon(kind == 1 ? DiamondIcon() : QIcon());
+  setCheckable(true);
   setChecked(true);
 }
 
 void WindowMenuItem::ClearMark() {
   mark_ = Mark::None;
   setIcon(QIcon());
+  // An entry without a mark shows no empty check box either.
   setChecked(false);
+  setCheckable(false);
 }
 
 void WindowMenuItem::SetTitle(const QString& title) {
