@@ -5,12 +5,18 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <vector>
 
 #include "platform/WindowStack.h"
 
 namespace {
 
 ActionRouter* gInstalled = nullptr;
+
+std::vector<ResponderFunction>& Responders() {
+  static std::vector<ResponderFunction> responders;
+  return responders;
+}
 
 // What a single-line editor answers.
 std::optional<bool> ValidateLineEdit(QLineEdit* edit, SystemAction action) {
@@ -162,6 +168,9 @@ bool PerformWindow(QWidget* window, SystemAction action) {
 }
 
 std::optional<bool> ValidateObject(QWidget* w, SystemAction action) {
+  for (const ResponderFunction& responder : Responders()) {
+    if (auto answer = responder(w, action, false)) return answer;
+  }
   if (auto* responder = dynamic_cast<ActionResponder*>(w)) {
     if (auto answer = responder->ValidateAction(action)) return answer;
   }
@@ -174,6 +183,9 @@ std::optional<bool> ValidateObject(QWidget* w, SystemAction action) {
 }
 
 bool PerformObject(QWidget* w, SystemAction action) {
+  for (const ResponderFunction& responder : Responders()) {
+    if (responder(w, action, false)) return responder(w, action, true).value_or(false);
+  }
   if (auto* responder = dynamic_cast<ActionResponder*>(w)) {
     if (responder->ValidateAction(action)) return responder->PerformAction(action);
   }
@@ -223,6 +235,10 @@ FocusChainRouter& DefaultRouter() {
 }
 
 }  // namespace
+
+void AddResponder(ResponderFunction responder) {
+  Responders().push_back(std::move(responder));
+}
 
 ActionRouter& ActionRouter::Current() {
   return gInstalled != nullptr ? *gInstalled : DefaultRouter();

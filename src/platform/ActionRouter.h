@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -50,6 +51,16 @@ class ActionRouter {
   // Installs a router (not owned); nullptr restores the focus-chain router.
   static void Install(ActionRouter* router);
 };
+
+// A responder of a higher layer for widgets that cannot derive from
+// ActionResponder: empty when it does not take the action on that widget;
+// otherwise, when asked to perform, whether it performed it, else whether the
+// action is possible now.
+using ResponderFunction = std::function<std::optional<bool>(
+    QWidget* widget, SystemAction action, bool perform)>;
+
+// Adds such a responder; it is asked before the built-in ones.
+void AddResponder(ResponderFunction responder);
 
 // The focus-chain router, exposed so that tests can drive it with a given
 // start widget.
