@@ -12,6 +12,7 @@
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/Window1.h"
+#include "shared/Localization.h"
 
 namespace {
 
@@ -140,6 +141,14 @@ TEST_F(StartupTest, AboutItemIsWordedByLanguage) {
   App& app = MakeApp();
   app.Open();
   EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(), "About varentis");
+
+  ASSERT_TRUE(QDir().mkpath(Resource("translations/ja")));
+  ProvideResources({"translations/ja/shared.json"});
+  Localization::SetUserLanguageForTesting("ja");
+  app.Open();
+  Localization::SetUserLanguageForTesting("en");
+  EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(),
+            QString::fromUtf8("varentis について"));
 }
 
 TEST_F(StartupTest, MenuStateFollowsListSizeDatabaseFileAndDevelopSetting) {
