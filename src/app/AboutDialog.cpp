@@ -3,10 +3,32 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "shared/Localization.h"
+
+QIcon AboutDialog::ApplicationIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawRoundedRect(QRectF(0, 0, size, size), size * 0.18, size * 0.18);
+    QFont font = painter.font();
+    font.setPixelSize(size * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(QColor(0xDF, 0xDF, 0xDF));
+    // The first kanji of the JIS order.
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromUtf8("亜"));
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
 
 AboutDialog::AboutDialog(const QString& name, const QString& version, QWidget* parent)
     : QDialog(parent) {
@@ -16,9 +38,7 @@ AboutDialog::AboutDialog(const QString& name, const QString& version, QWidget* p
   layout->setSpacing(8);
 
   auto* icon = new QLabel(this);
-  QIcon appIcon = QApplication::windowIcon();
-  if (appIcon.isNull()) appIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
-  icon->setPixmap(appIcon.pixmap(64, 64));
+  icon->setPixmap(ApplicationIcon().pixmap(64, 64));
   icon->setAlignment(Qt::AlignCenter);
   layout->addWidget(icon);
 
