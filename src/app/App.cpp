@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "mainwindow/AFDKO.h"
 #include "mainwindow/FontInfo.h"
 #include "mainwindow/Window1.h"
+#include "panels/InfoPanel.h"
 #include "platform/KeyboardState.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
@@ -296,6 +298,18 @@ void App::QuitWhenNothingIsOpen() {
   if (!DocumentEntries().isEmpty()) return;
   if (!InfoP.isNull() || !ListToolP.isNull()) return;
   Close();
+}
+
+void App::ShowInfoPanel() {
+  if (!InfoP.isNull()) {
+    InfoP->show();
+    return;
+  }
+  InfoP = new InfoPanel();
+  const Preferences::PanelFrame& frame = Preferences::pInfoPanelXYWH;
+  InfoP->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
+  InfoP->CheckBoxSkipAALT()->setChecked(Preferences::pIsSkipAALT);
+  InfoP->show();
 }
 
 Window1* App::FrontmostWindow1() const {

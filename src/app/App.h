@@ -54,6 +54,10 @@ class App final : public QObject {
   Window1* FrontmostWindow1() const;
   QList<Window1*> GetAllWindow1() const;
 
+  // Shows the information panel; when none is open, makes one at the
+  // remembered frame with the remembered Skip-aalt state and keeps it in InfoP.
+  void ShowInfoPanel();
+
   // The document entries of the Window menu, in the order of creation.
   QList<WindowMenuItem*> DocumentEntries() const;
 

@@ -1,6 +1,7 @@
 #include "mainwindow/CIDSearch.h"
 
 #include "glyphdb/GSUB.h"
+#include "glyphdb/InfoDB.h"
 #include "shared/RegExTarvo.h"
 #include "shared/StringEx.h"
 
@@ -42,6 +43,21 @@ QStringList RelationWalk(const QString& cid, const RelationSources& sources) {
     for (const QString& second : sources.namedBy(first)) Take(taken, second);
   }
   return taken;
+}
+
+QList<std::optional<GlyphRow>> FindCIDALL(const QString& text, const RowLookup& rowOf,
+                                          const RelationSources& sources) {
+  if (!IsCIDText(text)) return {};
+  std::optional<GlyphRow> own = rowOf(text);
+  if (!own) return {};
+  QList<std::optional<GlyphRow>> rows{std::move(own)};
+  const QStringList taken = RelationWalk(text, sources);
+  for (qsizetype i = 1; i < taken.size(); ++i) rows.append(rowOf(taken.at(i)));
+  return rows;
+}
+
+QList<std::optional<GlyphRow>> FindCIDALL(const QString& text) {
+  return FindCIDALL(text, &InfoDB::FindDatabaseRowWithCID, DatabaseSources());
 }
 
 RelationSources DatabaseSources() {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "glyphdb/GlyphRow.h"
 
 // The CID search's input handling and the walk over the GSUB relations that
 // decides which glyphs a CID search lists.
@@ -35,5 +38,16 @@ QStringList CidfindPieces(const QString& cidfind);
 
 // The sources of the application's GSUB database.
 RelationSources DatabaseSources();
+
+using RowLookup = std::function<std::optional<GlyphRow>(const QString& cid)>;
+
+// The glyph rows a CID search lists for text: the CID's own row first, then
+// the rows of the CIDs the relation walk takes, each entry empty where the
+// glyph table has no row. Empty when text is not a run of ASCII digits or
+// the CID itself has no row.
+QList<std::optional<GlyphRow>> FindCIDALL(const QString& text, const RowLookup& rowOf,
+                                          const RelationSources& sources);
+// The same on the application's databases.
+QList<std::optional<GlyphRow>> FindCIDALL(const QString& text);
 
 }  // namespace CIDSearch

@@ -17,8 +17,10 @@
 #include "app/MainMenuBar.h"
 #include "app/WindowMenuItem.h"
 #include "mainwindow/CustomNSView.h"
+#include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
 #include "mainwindow/ListSize.h"
+#include "panels/InfoPanel.h"
 #include "platform/WindowStack.h"
 #include "shared/ControlSize.h"
 #include "shared/Localized.h"
@@ -158,8 +160,6 @@ void Window1::CreateControls() {
   pushButton1_->setObjectName(QStringLiteral("PushButton1"));
   pushButton1_->setGeometry(628, 20, 32, 24);
   pushButton1_->setAutoDefault(false);
-  // Enabled by whoever connects the information panel.
-  pushButton1_->setEnabled(false);
 
   showInfoPanelTimer_ = new QTimer(this);
   showInfoPanelTimer_->setObjectName(QStringLiteral("ShowInfoPanelTimer"));
@@ -197,7 +197,36 @@ void Window1::CreateControls() {
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   PlaceAnchoredControls();
+  ConnectSearchAndSelection();
 }
+
+// The CID search, the list's selection and popup, and the information panel
+// toggle.
+void Window1::ConnectSearchAndSelection() {
+  browser_ = new GlyphBrowser(this);
+  connect(searchFieldCID_, &mySearchField::pressed, this,
+          [this] { PressedSearchFieldCID(searchFieldCID_->text()); });
+  connect(listBox1_, &GlyphList::SelectionChanged, browser_,
+          &GlyphBrowser::ListBox1_SelectionChanged);
+  connect(listBox1_, &GlyphList::DoublePressed, browser_,
+          &GlyphBrowser::ShowPopuupMenuInListbox);
+  connect(listBox1_, &GlyphList::ContextMenuRequested, browser_,
+          &GlyphBrowser::ShowPopuupMenuInListbox);
+  connect(pushButton1_, &QPushButton::clicked, browser_,
+          &GlyphBrowser::PushButton1_Action);
+  connect(showInfoPanelTimer_, &QTimer::timeout, browser_,
+          &GlyphBrowser::ShowInfoPanelTimer_Action);
+}
+
+void Window1::PressedSearchFieldCID(const QString& text) {
+  browser_->PressedSearchFieldCID(text);
+}
+
+int Window1::FeedSelectedRowIndex() const { return listBox1_->SelectedRowIndex(); }
+
+void Window1::FeedReselectRow(int row) { listBox1_->SetSelectedRowIndex(row); }
+
+void Window1::SetInfoToPanel() { browser_->SetInfoToPanel(); }
 
 void Window1::AddMenuHandlers() {
   handlers_.Bind(QStringLiteral("ListBigger"), [this] { return _ListBigger_Action(); });
@@ -206,6 +235,8 @@ void Window1::AddMenuHandlers() {
                  [this] { return _ViewSwitchDarkMode_Action(); });
   handlers_.Bind(QStringLiteral("WindowkAdjustPosition"),
                  [this] { return _WindowkAdjustPosition_Action(); });
+  handlers_.Bind(QStringLiteral("WindowInfoPanel"),
+                 [this] { return browser_->_WindowInfoPanel_Action(); });
 }
 
 int Window1::MenuBarHeight() const {
@@ -262,6 +293,10 @@ void Window1::Initialize(int mode) {
   labelCID_->setEnabled(false);
   labelInfo_->clear();
   labelInfo_->setEnabled(false);
+  // A locked panel is emptied too: its text belonged to the old result.
+  if (App* app = App::Instance(); app != nullptr && !app->InfoP.isNull()) {
+    app->InfoP->SetText(QString());
+  }
   glyphView_->SetGlyph(-1, false);
   RefreshGlyphView();
   labelCount_->clear();
@@ -317,7 +352,12 @@ void Window1::Event_Open() {
 }
 
 void Window1::Event_Activate() {
-  if (App* app = App::Instance()) app->setWindowMenuStateImage();
+  App* app = App::Instance();
+  if (app == nullptr) return;
+  app->setWindowMenuStateImage();
+  if (app->InfoP.isNull()) return;
+  app->InfoP->SetFeed(this);
+  SetInfoToPanel();
 }
 
 void Window1::Event_Minimize() {

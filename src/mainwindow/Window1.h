@@ -5,8 +5,10 @@
 #include <QSize>
 
 #include "app/MenuHandlers.h"
+#include "panels/InfoPanelFeed.h"
 
 class CustomNSView;
+class GlyphBrowser;
 class GlyphList;
 class QCheckBox;
 class QComboBox;
@@ -27,7 +29,7 @@ class CheckBoxSmall;
 // The window keeps to its own settings, reset and menu state; the searches,
 // the list's handlers, the selection and the exports plug in through the
 // control accessors and the menu-handler table.
-class Window1 final : public QMainWindow, public MenuContext {
+class Window1 final : public QMainWindow, public MenuContext, public InfoPanelFeed {
   Q_OBJECT
 
  public:
@@ -85,6 +87,15 @@ class Window1 final : public QMainWindow, public MenuContext {
   // Redraws the glyph view and colours the CID label for the dark setting.
   void RefreshGlyphView();
 
+  // The CID search of text, as Return in the CID field starts it.
+  void PressedSearchFieldCID(const QString& text);
+
+  // The information panel's feed: the list's selected row, assigning it again,
+  // and composing the information text of the selected row.
+  int FeedSelectedRowIndex() const override;
+  void FeedReselectRow(int row) override;
+  void SetInfoToPanel() override;
+
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -95,6 +106,7 @@ class Window1 final : public QMainWindow, public MenuContext {
   void CreateControls();
   void AddMenuHandlers();
   void PlaceAnchoredControls();
+  void ConnectSearchAndSelection();
   void SetDefaultWindowTitle();
   int MenuBarHeight() const;
   // Enables an item only when this window serves it.
@@ -134,6 +146,7 @@ class Window1 final : public QMainWindow, public MenuContext {
   QPushButton* pushButton2_ = nullptr;
   ControlSize::CheckBoxSmall* checkBoxReflectAllVORG_ = nullptr;
 
+  GlyphBrowser* browser_ = nullptr;
   MenuHandlers handlers_;
   bool wasMinimized_ = false;
 };

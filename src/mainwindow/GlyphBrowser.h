@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class Window1;
+
+// The road of a search in a document window: the CID search fills the glyph
+// list and selects the CID's row; the selection shows the glyph, fills the
+// CID and semantic-name labels and composes the information text into the
+// information panel; the "i" button and the Info Panel command toggle that
+// panel through the window's one-shot timer. The window owns one and routes
+// its controls' events here.
+class GlyphBrowser : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit GlyphBrowser(Window1* window);
+
+  // The whole CID search of the text typed into the CID field.
+  void PressedSearchFieldCID(const QString& text);
+  // Fills the list with the CID's rows and relatives, sorts and selects.
+  void FindCID(const QString& text);
+
+  // The selection handling of the glyph list.
+  void ListBox1_SelectionChanged();
+
+  // Composes the information text of the selected row into the open,
+  // unlocked information panel.
+  void SetInfoToPanel();
+
+  // The "Find CID+" popup over the selected row.
+  void ShowPopuupMenuInListbox();
+
+  // The "i" button and the Info Panel command: start the one-shot timer.
+  void PushButton1_Action();
+  bool _WindowInfoPanel_Action();
+  void ShowInfoPanelTimer_Action();
+
+  // Test-only: answers the popup instead of the user (nullptr: no choice).
+  using PopupChooser = std::function<QAction*(QMenu& menu)>;
+  static void SetPopupChooserForTesting(PopupChooser chooser);
+
+ private:
+  void ShowInfoPanel();
+  void ShowNoGlyph();
+
+  Window1* window_;
+};
