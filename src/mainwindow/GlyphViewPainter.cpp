@@ -15,7 +15,9 @@ namespace GlyphViewPainter {
 QColor DisplayP3(double red, double green, double blue, double alpha) {
   static const QColorTransform toSrgb =
       QColorSpace(QColorSpace::DisplayP3).transformationToColorSpace(QColorSpace::SRgb);
-  QColor c = toSrgb.map(QColor::fromRgbF(red, green, blue));
+  // The transform may answer extended components just outside 0 to 1;
+  // painting wants a plain sRGB colour.
+  QColor c = toSrgb.map(QColor::fromRgbF(red, green, blue)).toRgb();
   c.setAlphaF(alpha);
   return c;
 }

@@ -22,8 +22,10 @@ QFont SmallSystemFont(const QFont& base) {
 }  // namespace
 
 InfoPanel::InfoPanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+  // A tool window without a parent floats above the document windows only
+  // with the stay-on-top hint.
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Localized::kInfo());
   resize(300, 400);

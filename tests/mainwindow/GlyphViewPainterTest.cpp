@@ -90,8 +90,15 @@ TEST_F(GlyphViewPainterTest, LightDrawingHasGuidesBoxGlyphBorderAndLabel) {
   // The box outline's top edge (150.5 up) and left edge (49.5).
   EXPECT_TRUE(Purple(image.pixel(100, 49)));
   EXPECT_TRUE(Purple(image.pixel(49, 100)));
-  // The glyph inside the em square.
-  EXPECT_GT(Marked(image, QRect(52, 52, 96, 96), white), 200);
+  // The glyph inside the em square, black at 0.8 over white.
+  int dark = 0;
+  for (int y = 52; y < 148; ++y) {
+    for (int x = 52; x < 148; ++x) {
+      const QRgb c = image.pixel(x, y);
+      if (qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80) ++dark;
+    }
+  }
+  EXPECT_GT(dark, 200);
   // "Not Reflect VORG" in the upper right corner.
   EXPECT_GT(Marked(image, QRect(151, 3, 44, 14), white), 20);
 }
@@ -125,6 +132,9 @@ TEST(GlyphViewColourTest, DisplayP3GreysStayGreyAndAlphaIsKept) {
   const QColor red = GlyphViewPainter::DisplayP3(1, 0, 0);
   EXPECT_EQ(red.red(), 255);
   EXPECT_EQ(red.green(), 0);
+  const QColor black = GlyphViewPainter::DisplayP3(0, 0, 0, 0.8);
+  EXPECT_EQ(black.spec(), QColor::Rgb);
+  EXPECT_EQ(black.rgb(), qRgb(0, 0, 0));
 }
 
 }  // namespace
