@@ -40,16 +40,16 @@ bool FontHasGlyph(const QString& cid) {
   return cid.toLongLong() <= font->CID.size() - 1;
 }
 
-QString PopupCaption(const QString& cid) {
-  if (Localized::kLang() == QLatin1String("ja")) {
+}  // namespace
+
+GlyphBrowser::GlyphBrowser(Window1* window) : QObject(window), window_(window) {}
+
+QString GlyphBrowser::PopupCaption(const QString& cid, const QString& lang) {
+  if (lang == QLatin1String("ja")) {
     return QStringLiteral("CID+") + cid + QStringLiteral(" \u3092\u691C\u7D22");
   }
   return QStringLiteral("Find CID+") + cid;
 }
-
-}  // namespace
-
-GlyphBrowser::GlyphBrowser(Window1* window) : QObject(window), window_(window) {}
 
 void GlyphBrowser::SetPopupChooserForTesting(PopupChooser chooser) {
   ChooserForTesting() = std::move(chooser);
@@ -131,7 +131,7 @@ void GlyphBrowser::ShowPopuupMenuInListbox() {
   if (row < 0) return;
   const QString cid = list->CellTextAt(row, GlyphList::CID);
   QMenu menu;
-  menu.addAction(PopupCaption(cid));
+  menu.addAction(PopupCaption(cid, Localized::kLang()));
   const PopupChooser& chooser = ChooserForTesting();
   QAction* chosen = chooser ? chooser(menu) : menu.exec(QCursor::pos());
   if (chosen == nullptr) return;

@@ -40,6 +40,9 @@ class GlyphBrowser : public QObject {
   bool _WindowInfoPanel_Action();
   void ShowInfoPanelTimer_Action();
 
+  // The popup's one item for cid in the language whose code is lang.
+  static QString PopupCaption(const QString& cid, const QString& lang);
+
   // Test-only: answers the popup instead of the user (nullptr: no choice).
   using PopupChooser = std::function<QAction*(QMenu& menu)>;
   static void SetPopupChooserForTesting(PopupChooser chooser);

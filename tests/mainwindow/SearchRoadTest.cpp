@@ -251,6 +251,12 @@ TEST_F(SearchRoadTest, PopupOpensANewWindowOnTheSelectedCID) {
   EXPECT_TRUE(caption.isEmpty());
 }
 
+TEST(GlyphBrowserTest, PopupCaptionFollowsTheLanguageCode) {
+  EXPECT_EQ(GlyphBrowser::PopupCaption("1125", "en"), QStringLiteral("Find CID+1125"));
+  EXPECT_EQ(GlyphBrowser::PopupCaption("1125", "ja"),
+            QString::fromUtf8("CID+1125 \xE3\x82\x92\xE6\xA4\x9C\xE7\xB4\xA2"));
+}
+
 // Which relatives are listed never depends on how the database answers: the
 // reverse lookup answers in the GSUB table's row order.
 TEST_F(SearchRoadTest, ReverseRelationsComeInTableRowOrder) {
