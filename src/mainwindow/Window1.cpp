@@ -218,6 +218,10 @@ void Window1::ConnectSearchAndSelection() {
           &GlyphBrowser::ShowInfoPanelTimer_Action);
 }
 
+void Window1::AddRowWithDatabaseRow(const GlyphRow& row) {
+  listBox1_->AddRowWithDatabaseRow(row);
+}
+
 void Window1::PressedSearchFieldCID(const QString& text) {
   browser_->PressedSearchFieldCID(text);
 }

@@ -10,6 +10,7 @@
 class CustomNSView;
 class GlyphBrowser;
 class GlyphList;
+struct GlyphRow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -86,6 +87,10 @@ class Window1 final : public QMainWindow, public MenuContext, public InfoPanelFe
 
   // Redraws the glyph view and colours the CID label for the dark setting.
   void RefreshGlyphView();
+
+  // Appends one row to the glyph list; the searches and the List Tool fill the
+  // list through it (ListBox1()->AddRowsWithDatabaseRows appends many at once).
+  void AddRowWithDatabaseRow(const GlyphRow& row);
 
   // The CID search of text, as Return in the CID field starts it.
   void PressedSearchFieldCID(const QString& text);
