@@ -77,7 +77,10 @@ void ListBoxModel::AddRows(const QList<QStringList>& rows) {
   if (rows.isEmpty()) return;
   const int first = int(rows_.size());
   beginInsertRows({}, first, first + int(rows.size()) - 1);
-  rows_.reserve(first + rows.size());
+  // Grow geometrically: reserving exactly the new size on every call would
+  // copy the whole list for each row appended one at a time.
+  const qsizetype needed = first + rows.size();
+  if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
   for (const QStringList& cells : rows) rows_.append(MakeRow(cells));
   endInsertRows();
 }
