@@ -14,11 +14,13 @@
 #include "app/AboutDialog.h"
 #include "app/DevelopExchange.h"
 #include "app/MainMenuBar.h"
+#include "app/StandardActions.h"
 #include "app/WindowChangeLog.h"
 #include "app/WindowMenuItem.h"
 #include "app/WindowSourceVersions.h"
 #include "glyphdb/EAW.h"
 #include "glyphdb/GSUB.h"
+#include "glyphdb/GlyphsApp.h"
 #include "glyphdb/IVS.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/UnicodeName.h"
@@ -55,6 +57,8 @@ MainMenuBar& Bar() { return MainMenuBar::Instance(); }
 
 App::App() {
   gInstance = this;
+  StandardActions::Register();
+  if (QCoreApplication::instance() != nullptr) qApp->installEventFilter(this);
   MainMenuBar& bar = Bar();
   AddMenuHandlers();
   bar.SetApplicationContext(&handlers_, [this] { EnableMenuItems(); });
@@ -88,6 +92,10 @@ void App::AddMenuHandlers() {
   using DevelopExchange::DevelopImportWithKind;
   bind("AppAbout", [this] { return _AppAbout_Action(); });
   bind("FileNew", [this] { return _FileNew_Action(); });
+  bind("FileImportGlyphs", [] {
+    GlyphsApp::Get();
+    return true;
+  });
   bind("SemanticNameExport", develop(&DevelopExportWithKind, "SemanticName"));
   bind("SemanticNameImport", develop(&DevelopImportWithKind, "SemanticName"));
   handlers_.BindIndexed(QStringLiteral("DefaultSize"),
@@ -149,6 +157,7 @@ bool App::Start() {
     return false;
   }
   NewDocument();
+  started_ = true;
   return true;
 }
 
@@ -287,9 +296,26 @@ void App::closeThisWindow(QWidget* window) {
     }
     // From the window's own close event this completes the close under way.
     window->close();
+    // The window that comes to the front gets its mark once this close is
+    // complete: window managers need not activate another window when the
+    // active one closes.
+    QMetaObject::invokeMethod(this, &App::setWindowMenuStateImage, Qt::QueuedConnection);
     QuitWhenNothingIsOpen();
     return;
   }
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  // A floating panel that closes after the last document window leaves
+  // nothing to reach the application: check once its close is complete.
+  if (event->type() != QEvent::Hide || !started_ || !DocumentEntries().isEmpty()) {
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget != nullptr && widget->isWindow() && widget->windowType() == Qt::Tool) {
+    QMetaObject::invokeMethod(this, &App::QuitWhenNothingIsOpen, Qt::QueuedConnection);
+  }
+  return false;
 }
 
 void App::QuitWhenNothingIsOpen() {

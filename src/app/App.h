@@ -75,6 +75,9 @@ class App final : public QObject {
   bool _DevelopCheckVerOrgDB_Action();
   bool _FileResetDatabaseFiletoOriginal_Action();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void AddMenuHandlers();
   void localizeMenuText();
@@ -92,4 +95,5 @@ class App final : public QObject {
 
   MenuHandlers handlers_;
   bool closed_ = false;
+  bool started_ = false;  // the first document window was opened
 };
