@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -12,6 +13,7 @@
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/Window1.h"
+#include "panels/InfoPanel.h"
 #include "shared/Localization.h"
 
 namespace {
@@ -182,6 +184,31 @@ TEST_F(StartupTest, MenuStateFollowsListSizeDatabaseFileAndDevelopSetting) {
   KeyboardState::SetForTesting(Qt::AltModifier);
   bar.RunEnablingPass();
   EXPECT_TRUE(bar.Item("FileDevelop")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, WithThePanelOpenTheApplicationEndsWhenThePanelCloses) {
+  ProvideResources({"tx", "spot"});
+  ProvideResources(AllDatabases());
+  ProvideFont(true);
+  App& app = MakeApp();
+  ASSERT_TRUE(app.Start());
+  app.ShowInfoPanel();
+  ASSERT_FALSE(app.InfoP.isNull());
+  Window1* only = app.GetAllWindow1().first();
+  only->SetContentSize(QSize(700, 640));
+  only->close();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(app.IsClosed());
+  EXPECT_EQ(Preferences::pBaseWinWidth, 700);
+
+  app.InfoP->close();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(app.IsClosed());
+  EXPECT_TRUE(QFileInfo::exists(SupportPath("varentis.pref")));
 }
 
 }  // namespace
