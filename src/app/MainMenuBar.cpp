@@ -131,6 +131,9 @@ void MainMenuBar::Add(MenuItemSpec spec) {
     } else {
       action->setText(spec.text);
       action->setShortcut(KeysFromShortcut(spec.shortcut));
+      // As on a desktop with one menu bar, shortcuts also work while a panel
+      // (which has no menu bar of its own) is the active window.
+      action->setShortcutContext(Qt::ApplicationShortcut);
       connect(action, &QAction::triggered, this, [this, action] { Dispatch(action); });
     }
     parent->addAction(action);
