@@ -66,9 +66,9 @@ App::App() {
 }
 
 App::~App() {
-  // Windows still open at the end close without touching the window list.
-  for (Window1* window : GetAllWindow1()) delete window;
   if (MainMenuBar::Exists()) {
+    // Windows still open at the end go without touching the window list.
+    for (Window1* window : GetAllWindow1()) delete window;
     Bar().SetApplicationContext(nullptr, {});
     Bar().SetQuitHandler({});
   }
