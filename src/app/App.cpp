@@ -227,6 +227,9 @@ void App::EnableMenuItems() {
 void App::Close() {
   if (closed_) return;
   closed_ = true;
+  // An open panel copies its frame and Skip-aalt state into the preferences
+  // when it closes, so it closes before they are saved, as at any quit.
+  if (!InfoP.isNull()) InfoP->close();
   Preferences::Save();
   terminate();
 }

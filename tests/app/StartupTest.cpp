@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
@@ -209,6 +210,25 @@ TEST_F(StartupTest, WithThePanelOpenTheApplicationEndsWhenThePanelCloses) {
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(app.IsClosed());
   EXPECT_TRUE(QFileInfo::exists(SupportPath("varentis.pref")));
+}
+
+TEST_F(StartupTest, QuittingWithThePanelOpenSavesItsFrameAndSkipAalt) {
+  ProvideResources({"tx", "spot"});
+  ProvideResources(AllDatabases());
+  ProvideFont(true);
+  App& app = MakeApp();
+  ASSERT_TRUE(app.Start());
+  app.ShowInfoPanel();
+  ASSERT_FALSE(app.InfoP.isNull());
+  app.InfoP->CheckBoxSkipAALT()->setChecked(!Preferences::pIsSkipAALT);
+  const bool skip = app.InfoP->CheckBoxSkipAALT()->isChecked();
+  app.InfoP->setGeometry(120, 140, 310, 420);
+
+  app.Close();
+  EXPECT_TRUE(app.IsClosed());
+  EXPECT_EQ(Preferences::pIsSkipAALT, skip);
+  EXPECT_EQ(Preferences::pInfoPanelXYWH[2], 310);
+  EXPECT_EQ(Preferences::pInfoPanelXYWH[3], 420);
 }
 
 }  // namespace
