@@ -196,6 +196,15 @@ void Window1::CreateControls() {
                       checkBoxAddGlyphs_, pushButton2_,  checkBoxReflectAllVORG_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  // The supplement and predefined-list popups, the code-point, character,
+  // name and GSUB searches are not built yet: their controls stay disabled
+  // rather than take input that nothing answers.
+  for (QWidget* pending : std::initializer_list<QWidget*>{
+           popupMenu1_, popupMenu2_, searchField2_, searchField3_, searchField4_,
+           searchField5_, checkBoxAddGlyphs_}) {
+    pending->setEnabled(false);
+  }
+
   PlaceAnchoredControls();
   ConnectSearchAndSelection();
 }

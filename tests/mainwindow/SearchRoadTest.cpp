@@ -275,3 +275,20 @@ TEST_F(SearchRoadTest, ReverseRelationsComeInTableRowOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Searches that are not built yet take no input; the CID search does.
+TEST_F(SearchRoadTest, OnlyTheBuiltSearchesTakeInput) {
+  const QStringList pending = {"PopupMenu1",       "PopupMenu2",   "SearchField2",
+                               "SearchField3",     "SearchField4", "SearchField5",
+                               "CheckBoxAddGlyphs"};
+  for (const QString& name : pending) {
+    QWidget* control = window_->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    EXPECT_FALSE(control->isEnabled()) << name.toStdString();
+  }
+  EXPECT_TRUE(window_->findChild<QWidget*>("SearchFieldCID")->isEnabled());
+}
+
+}  // namespace
