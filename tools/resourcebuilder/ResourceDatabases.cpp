@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "SqliteWriter.h"
+#include "NewDatabase.h"
 #include "TextInput.h"
 
 namespace ResourceDatabases {
-
-using SqliteWriter::NewDatabase;
-using SqliteWriter::Statement;
-using SqliteWriter::Transaction;
 
 void WriteGlyphDatabase(const std::string& path,
                         const std::vector<GlyphTable::Row>& rows) {
@@ -18,21 +14,14 @@ void WriteGlyphDatabase(const std::string& path,
   db.Exec(
       "CREATE TABLE AJ1 (cid TEXT NOT NULL, sup TEXT, w TEXT, h TEXT, cmap TEXT, "
       "name TEXT, glyphs TEXT, vrt2org TEXT, gsub TEXT, PRIMARY KEY(cid));");
-  {
-    Transaction transaction(db);
-    Statement insert(db, "INSERT INTO AJ1 VALUES (?, ?, ?, ?, ?, ?, '', ?, NULL)");
+  db.InOneTransaction([&] {
+    NewDatabase::Insert insert(db,
+                               "INSERT INTO AJ1 VALUES (?, ?, ?, ?, ?, ?, '', ?, NULL)");
     for (const auto& row : rows) {
-      insert.BindText(1, std::to_string(row.cid));
-      insert.BindText(2, row.sup);
-      insert.BindText(3, row.w);
-      insert.BindText(4, row.h);
-      insert.BindText(5, row.cmap);
-      insert.BindText(6, row.name);
-      insert.BindText(7, row.vrt2org);
-      insert.Run();
+      insert.Run({std::to_string(row.cid), row.sup, row.w, row.h, row.cmap, row.name,
+                  row.vrt2org});
     }
-    transaction.Commit();
-  }  // statements are finalised before the file is closed
+  });
   db.Finish();
 }
 
@@ -96,30 +85,21 @@ void WriteGsubDatabase(const std::string& path,
       "  gsubrow INTEGER NOT NULL -- the rowid of that GSUB row\n"
       ")");
   db.Exec("CREATE INDEX GSUBFind_src ON GSUBFind(src, gsubrow)");
-  {
-    Transaction transaction(db);
-    Statement insertRow(
+  db.InOneTransaction([&] {
+    NewDatabase::Insert insertRow(
         db, "INSERT INTO GSUB (rowid, cid, gsub, cidfind) VALUES (?, ?, ?, ?)");
-    Statement insertLink(db, "INSERT INTO GSUBFind (src, cid, gsubrow) VALUES (?, ?, ?)");
+    NewDatabase::Insert insertLink(
+        db, "INSERT INTO GSUBFind (src, cid, gsubrow) VALUES (?, ?, ?)");
     long long rowid = 0;
     for (const auto& [cid, row] : CollectGsubRows(substitutions)) {
       ++rowid;
       std::string cidfind = ":";
       for (const int source : row.sources) cidfind += std::to_string(source) + ":";
-      insertRow.BindInt(1, rowid);
-      insertRow.BindText(2, std::to_string(cid));
-      insertRow.BindText(3, Join(row.entries, ", "));
-      insertRow.BindText(4, cidfind);
-      insertRow.Run();
-      for (const int source : row.sources) {
-        insertLink.BindText(1, std::to_string(source));
-        insertLink.BindText(2, std::to_string(cid));
-        insertLink.BindInt(3, rowid);
-        insertLink.Run();
-      }
+      insertRow.Run({rowid, std::to_string(cid), Join(row.entries, ", "), cidfind});
+      for (const int source : row.sources)
+        insertLink.Run({std::to_string(source), std::to_string(cid), rowid});
     }
-    transaction.Commit();
-  }  // statements are finalised before the file is closed
+  });
   db.Finish();
 }
 
@@ -130,16 +110,11 @@ void WriteIvsDatabase(const std::string& path,
   // Rows of one CID stay in file order within the index (ties go by rowid),
   // so a find of a CID with two sequences answers the first.
   db.Exec("CREATE INDEX IVS_cid ON IVS(cid)");
-  {
-    Transaction transaction(db);
-    Statement insert(db, "INSERT INTO IVS (cid, sequence) VALUES (?, ?)");
-    for (const auto& entry : sequences) {
-      insert.BindText(1, std::to_string(entry.cid));
-      insert.BindText(2, entry.sequence);
-      insert.Run();
-    }
-    transaction.Commit();
-  }  // statements are finalised before the file is closed
+  db.InOneTransaction([&] {
+    NewDatabase::Insert insert(db, "INSERT INTO IVS (cid, sequence) VALUES (?, ?)");
+    for (const auto& entry : sequences)
+      insert.Run({std::to_string(entry.cid), entry.sequence});
+  });
   db.Finish();
 }
 
@@ -150,17 +125,12 @@ void WriteCodePointDatabase(const std::string& path, const std::string& table,
   db.Exec("CREATE TABLE " + table + " (codepoint TEXT NOT NULL, " + valueColumn +
           " TEXT NOT NULL)");
   db.Exec("CREATE INDEX " + table + "_codepoint ON " + table + "(codepoint)");
-  {
-    Transaction transaction(db);
-    Statement insert(
+  db.InOneTransaction([&] {
+    NewDatabase::Insert insert(
         db, "INSERT INTO " + table + " (codepoint, " + valueColumn + ") VALUES (?, ?)");
-    for (const auto& [code, value] : values) {
-      insert.BindText(1, TextInput::CodePointText(code));
-      insert.BindText(2, value);
-      insert.Run();
-    }
-    transaction.Commit();
-  }  // statements are finalised before the file is closed
+    for (const auto& [code, value] : values)
+      insert.Run({TextInput::CodePointText(code), value});
+  });
   db.Finish();
 }
 
