@@ -38,6 +38,13 @@ void myTextArea::turnOffAutomatic() {
 
 void myTextArea::SolvedSelectAll() { selectAll(); }
 
+void myTextArea::BreakUndo() {
+  // The document joins consecutive typing into one undo step only while it
+  // counts as modified, so clearing that flag ends the current step. Nothing
+  // here reads the flag otherwise; the next edit sets it again.
+  document()->setModified(false);
+}
+
 void myTextArea::SetMargin(double vertical, double horizontal) {
   vertical_ = static_cast<int>(std::lround(vertical));
   horizontal_ = static_cast<int>(std::lround(horizontal));

@@ -16,6 +16,9 @@ class myTextArea : public QTextEdit {
   explicit myTextArea(QWidget* parent = nullptr);
 
   void SolvedSelectAll();
+  // The next typing starts an undo step of its own instead of joining the
+  // typing before it.
+  void BreakUndo();
   // Inset above and below the text, and left and right of it.
   void SetMargin(double vertical, double horizontal);
   // The desktop has no font panel: nothing to switch.

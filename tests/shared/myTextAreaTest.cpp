@@ -48,6 +48,18 @@ TEST(myTextAreaTest, ReplacementsAreUndoneLikeTyping) {
   }
 }
 
+TEST(myTextAreaTest, BreakUndoStartsANewUndoStepForTheNextTyping) {
+  for (const bool broken : {false, true}) {
+    myTextArea area;
+    Type(&area, "abc");
+    if (broken) area.BreakUndo();
+    Type(&area, "def");
+    ASSERT_EQ(area.SolvedText(), "abcdef");
+    area.undo();
+    EXPECT_EQ(area.SolvedText(), broken ? "abc" : "") << "broken=" << broken;
+  }
+}
+
 TEST(myTextAreaTest, SelectionReplacementAndInsertion) {
   myTextArea area;
   area.setPlainText("CID 123 end");
