@@ -43,34 +43,6 @@ std::optional<bool> ValidateLineEdit(QLineEdit* edit, SystemAction action) {
   }
 }
 
-bool PerformLineEdit(QLineEdit* edit, SystemAction action) {
-  switch (action) {
-    case SystemAction::Undo:
-      edit->undo();
-      return true;
-    case SystemAction::Redo:
-      edit->redo();
-      return true;
-    case SystemAction::Cut:
-      edit->cut();
-      return true;
-    case SystemAction::Copy:
-      edit->copy();
-      return true;
-    case SystemAction::Paste:
-      edit->paste();
-      return true;
-    case SystemAction::Delete:
-      edit->del();
-      return true;
-    case SystemAction::SelectAll:
-      edit->selectAll();
-      return true;
-    default:
-      return false;
-  }
-}
-
 // QTextEdit and QPlainTextEdit share these calls but no base class.
 template <typename Edit>
 std::optional<bool> ValidateTextEdit(Edit* edit, SystemAction action) {
@@ -97,8 +69,18 @@ std::optional<bool> ValidateTextEdit(Edit* edit, SystemAction action) {
   }
 }
 
+void DeleteSelection(QLineEdit* edit) { edit->del(); }
+
 template <typename Edit>
-bool PerformTextEdit(Edit* edit, SystemAction action) {
+void DeleteSelection(Edit* edit) {
+  QTextCursor cursor = edit->textCursor();
+  cursor.removeSelectedText();
+  edit->setTextCursor(cursor);
+}
+
+// Line and text editors share the edit calls but no base class.
+template <typename Edit>
+bool PerformEdit(Edit* edit, SystemAction action) {
   switch (action) {
     case SystemAction::Undo:
       edit->undo();
@@ -115,12 +97,9 @@ bool PerformTextEdit(Edit* edit, SystemAction action) {
     case SystemAction::Paste:
       edit->paste();
       return true;
-    case SystemAction::Delete: {
-      QTextCursor cursor = edit->textCursor();
-      cursor.removeSelectedText();
-      edit->setTextCursor(cursor);
+    case SystemAction::Delete:
+      DeleteSelection(edit);
       return true;
-    }
     case SystemAction::SelectAll:
       edit->selectAll();
       return true;
@@ -189,10 +168,9 @@ bool PerformObject(QWidget* w, SystemAction action) {
   if (auto* responder = dynamic_cast<ActionResponder*>(w)) {
     if (responder->ValidateAction(action)) return responder->PerformAction(action);
   }
-  if (auto* line = qobject_cast<QLineEdit*>(w)) return PerformLineEdit(line, action);
-  if (auto* text = qobject_cast<QTextEdit*>(w)) return PerformTextEdit(text, action);
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-    return PerformTextEdit(plain, action);
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return PerformEdit(line, action);
+  if (auto* text = qobject_cast<QTextEdit*>(w)) return PerformEdit(text, action);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return PerformEdit(plain, action);
   if (w->isWindow()) return PerformWindow(w, action);
   return false;
 }
