@@ -5,6 +5,7 @@
 #include "glyphdb/LookupDatabase.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/Localized.h"
+#include "shared/StringEx.h"
 
 namespace GSUB {
 namespace {
@@ -32,14 +33,6 @@ bool HasLinkTable() {
                                                "'table' AND name = 'GSUBFind'"));
   if (table.Step() != Sqlite::StepResult::Row) return false;
   return Sqlite::Statement(DB(), kLinkFind).IsValid();
-}
-
-bool IsDecimal(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
 }
 
 // Walks the table in the order the unconditioned find visits it, so that every
@@ -103,7 +96,7 @@ QString FindCIDFINDWithCID(const QString& cid) {
 QStringList FindALLCIDInGSUBWithCID(const QString& cid) {
   // A CID of plain digits holds no wildcard, so the index answers exactly
   // what the pattern would.
-  if (DB().IsOpen() && IsDecimal(cid)) {
+  if (DB().IsOpen() && StringEx::IsDecimal(cid)) {
     if (gLinks == Links::Memory) return LinkIndex().value(cid);
     if (gLinks == Links::Table) {
       return LookupDatabase::FindAll(DB(), kLinkFind, cid);

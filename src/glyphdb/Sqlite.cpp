@@ -124,6 +124,10 @@ Statement::Statement(Connection& connection, const QString& sql)
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
+bool Statement::FailedOnConstraint() const {
+  return (errorCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
 void Statement::RememberError() {
   errorCode_ = sqlite3_extended_errcode(db_);
   error_ = QString::fromUtf8(sqlite3_errmsg(db_));

@@ -92,8 +92,8 @@ class Statement {
   // The column's UTF-8 bytes, valid until the next Step or Reset.
   QByteArrayView ColumnUtf8(int index) const;
 
-  // The extended result code of the last failure (SQLITE_CONSTRAINT_...).
-  int ErrorCode() const { return errorCode_; }
+  // Whether the last failure broke a constraint (a duplicate key, say).
+  bool FailedOnConstraint() const;
   // The message of the last failure of this statement.
   const QString& Error() const { return error_; }
 

@@ -1,29 +1,16 @@
 #include "glyphdb/WholeTable.h"
 
-#include <sqlite3.h>
-
 #include <QRegularExpression>
 
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/Sqlite.h"
+#include "shared/StringEx.h"
 
 namespace WholeTable {
 namespace {
 
 constexpr int kFields = 8;
 Fault gFault = Fault::None;
-
-bool IsDecimal(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
-}
-
-bool IsConstraintFailure(int extendedCode) {
-  return (extendedCode & 0xff) == SQLITE_CONSTRAINT;
-}
 
 // Inserts the rows of lines; false on a failure that is not about one line.
 bool InsertRows(Sqlite::Connection& db, const QStringList& lines, BuildResult& result) {
@@ -52,7 +39,7 @@ bool InsertRows(Sqlite::Connection& db, const QStringList& lines, BuildResult& r
     }
     // A duplicate CID skips its line; anything else (a full disk, an I/O
     // error) stops the rebuild before the working copy is touched.
-    if (!IsConstraintFailure(insert.ErrorCode())) {
+    if (!insert.FailedOnConstraint()) {
       result.error = insert.Error();
       return false;
     }
@@ -130,7 +117,7 @@ std::optional<QStringList> DataLines(QString text) {
 
 std::optional<QStringList> RowFields(const QString& line) {
   QStringList fields = line.trimmed().split(u'\t');
-  if (!IsDecimal(fields.first())) return std::nullopt;
+  if (!StringEx::IsDecimal(fields.first())) return std::nullopt;
   while (fields.size() < kFields) fields.append(QString());
   fields.resize(kFields);
   return fields;

@@ -37,4 +37,12 @@ QString ToHan(const QString& text) {
   return folded;
 }
 
+bool IsDecimal(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
 }  // namespace StringEx

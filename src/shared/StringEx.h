@@ -10,4 +10,7 @@ namespace StringEx {
 // punctuation and half-width katakana included.
 QString ToHan(const QString& text);
 
+// True when the text is not empty and holds only the ASCII digits 0-9.
+bool IsDecimal(const QString& text);
+
 }  // namespace StringEx

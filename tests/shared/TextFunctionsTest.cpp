@@ -88,6 +88,19 @@ TEST(StringExTest, ToHanFoldsExactlyTheSixtyThreeForms) {
   EXPECT_EQ(folded, 63);
 }
 
+TEST(StringExTest, IsDecimalTakesOnlyAsciiDigits) {
+  const struct {
+    const char* text;
+    bool expected;
+  } cases[] = {
+      {"0", true},  {"23059", true}, {"", false},     {"12a", false},
+      {"_", false}, {"%", false},    {"１２", false}, {" 12", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StringEx::IsDecimal(QString::fromUtf8(c.text)), c.expected) << c.text;
+  }
+}
+
 TEST(ArrayExTest, FinderCompareTable) {
   const struct {
     const char* a;
