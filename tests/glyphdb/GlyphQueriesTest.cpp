@@ -24,8 +24,8 @@ class GlyphQueriesTest : public GlyphdbTest {
   // Names chosen so that "_" as a wildcard, "%" and case each change the answer.
   void ConnectNames() {
     ConnectWorkingCopy({
-        Fixtures::Glyph("1", "Kana.Hiragana.a", "a-hira"),
-        Fixtures::Glyph("2", "Kana.Hiragana.ka", "ka-hira"),
+        Fixtures::Glyph("1", "Kana.Hiragana.a", "agly"),
+        Fixtures::Glyph("2", "Kana.Hiragana.ka", "kagly"),
         Fixtures::Glyph("3", "Roman.a_b", "ab"),
         Fixtures::Glyph("4", "Roman.axb", "axb"),
         Fixtures::Glyph("5", "Roman.KA", "uni30AB"),
@@ -48,9 +48,9 @@ TEST_F(GlyphQueriesTest, NamePatternMatchesUnderscoreLiterallyAndKeepsPercent) {
   } cases[] = {
       {"a_b", false, {"3"}},             // "_" is not a one-character wildcard
       {"a%b", false, {"3", "4"}},        // "%" is
-      {"ka", false, {"2", "5"}},         // ASCII case is ignored
-      {"hira", false, {}},               // only in Glyphs names
-      {"hira", true, {"1", "2"}},        // "+Glyphs" widens to them
+      {"ka", false, {"1", "2", "5"}},    // ASCII case is ignored ("Kana")
+      {"gly", false, {}},                // only in Glyphs names
+      {"gly", true, {"1", "2"}},         // "+Glyphs" widens to them
       {"uni30ab", true, {"5"}},
       {"a_", true, {"3"}},               // both terms escaped
       {"'", false, {}},                  // a quote is only a character
