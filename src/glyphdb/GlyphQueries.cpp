@@ -6,8 +6,8 @@ namespace GlyphQueries {
 namespace {
 
 QString SelectFromAJ1(const QString& where = {}) {
-  QString sql = QStringLiteral("SELECT ") + GlyphRow::SelectList() +
-                QStringLiteral(" FROM AJ1");
+  QString sql =
+      QStringLiteral("SELECT ") + GlyphRow::SelectList() + QStringLiteral(" FROM AJ1");
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   return sql;
 }
@@ -27,7 +27,8 @@ Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
     result.error = Failure(db, statement);
     return result;
   }
-  for (int i = 0; i < query.values.size(); ++i) statement.BindText(i + 1, query.values[i]);
+  for (int i = 0; i < query.values.size(); ++i)
+    statement.BindText(i + 1, query.values[i]);
   for (;;) {
     switch (statement.Step()) {
       case Sqlite::StepResult::Row:

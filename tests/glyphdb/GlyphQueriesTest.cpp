@@ -46,14 +46,14 @@ TEST_F(GlyphQueriesTest, NamePatternMatchesUnderscoreLiterallyAndKeepsPercent) {
     bool addGlyphs;
     QStringList cids;
   } cases[] = {
-      {"a_b", false, {"3"}},             // "_" is not a one-character wildcard
-      {"a%b", false, {"3", "4"}},        // "%" is
-      {"ka", false, {"1", "2", "5"}},    // ASCII case is ignored ("Kana")
-      {"gly", false, {}},                // only in Glyphs names
-      {"gly", true, {"1", "2"}},         // "+Glyphs" widens to them
+      {"a_b", false, {"3"}},           // "_" is not a one-character wildcard
+      {"a%b", false, {"3", "4"}},      // "%" is
+      {"ka", false, {"1", "2", "5"}},  // ASCII case is ignored ("Kana")
+      {"gly", false, {}},              // only in Glyphs names
+      {"gly", true, {"1", "2"}},       // "+Glyphs" widens to them
       {"uni30ab", true, {"5"}},
-      {"a_", true, {"3"}},               // both terms escaped
-      {"'", false, {}},                  // a quote is only a character
+      {"a_", true, {"3"}},  // both terms escaped
+      {"'", false, {}},     // a quote is only a character
       {"'", true, {"6"}},
       {"';DELETE FROM AJ1;--", true, {}},
       {"x' OR '1'='1", true, {}},

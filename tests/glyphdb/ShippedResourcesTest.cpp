@@ -403,7 +403,8 @@ bool IsVerticalForm(int cid) {
     return true;
   const QString cmap = One("AJ1.sqlite", "SELECT cmap FROM AJ1 WHERE cid = ?", text);
   for (const QString& code : cmap.split(", ", Qt::SkipEmptyParts)) {
-    if (One("UnicodeName.sqlite", "SELECT name FROM UnicodeName WHERE codepoint = ?", code)
+    if (One("UnicodeName.sqlite", "SELECT name FROM UnicodeName WHERE codepoint = ?",
+            code)
             .startsWith("VERTICAL "))
       return true;
   }
@@ -445,8 +446,8 @@ TEST(ShippedCidLists, GreekAndProportionalFollowTheirRules) {
   for (const int cid : {15453, 15454}) EXPECT_FALSE(proportional.contains(cid)) << cid;
   for (const int cid : {15980, 15981})
     EXPECT_FALSE(proportionalVrt2.contains(cid)) << cid;
-  for (const QString& row : Query("GSUB.sqlite",
-                                  "SELECT cid FROM GSUB WHERE gsub LIKE '%(pkna)%'")) {
+  for (const QString& row :
+       Query("GSUB.sqlite", "SELECT cid FROM GSUB WHERE gsub LIKE '%(pkna)%'")) {
     EXPECT_FALSE(proportional.contains(row.toInt())) << row.toStdString();
   }
   EXPECT_TRUE(proportional.contains(1));  // the proportional space stays

@@ -34,8 +34,9 @@ class GlyphSearchesTest : public AppTest {
       Sqlite::Connection db;
       ASSERT_TRUE(db.Open(Resource("AJ1.sqlite"), Sqlite::OpenMode::Create));
       ASSERT_TRUE(db.Exec(WholeTable::CreateTableStatement()));
-      Sqlite::Statement insert(db, "INSERT INTO AJ1 VALUES (?1, '1', 'full', 'full', ?2, "
-                                   "?3, ?4, '', NULL)");
+      Sqlite::Statement insert(db,
+                               "INSERT INTO AJ1 VALUES (?1, '1', 'full', 'full', ?2, "
+                               "?3, ?4, '', NULL)");
       for (const Glyph& g : glyphs) {
         insert.Reset();
         insert.BindText(1, QString::fromUtf8(g.cid));
@@ -107,8 +108,8 @@ TEST(GlyphSearchFields, FirstCharacterIsTheFirstCodePoint) {
     const char* character;
     const char* codePoint;
   } cases[] = {
-      {"\xE6\xBC\xA2\xE5\xAD\x97", "\xE6\xBC\xA2", "6F22"},     // 漢字
-      {"\xF0\xA0\x80\x8B", "\xF0\xA0\x80\x8B", "2000B"},         // U+2000B, two units
+      {"\xE6\xBC\xA2\xE5\xAD\x97", "\xE6\xBC\xA2", "6F22"},  // 漢字
+      {"\xF0\xA0\x80\x8B", "\xF0\xA0\x80\x8B", "2000B"},     // U+2000B, two units
       {"\xF0\xA0\x80\x8B\xE5\xAD\x97", "\xF0\xA0\x80\x8B", "2000B"},
       {" a", " ", "0020"},
       {"A", "A", "0041"},
@@ -209,17 +210,43 @@ TEST_F(GlyphSearchesTest, SupplementSearchUsesTheSelectedRow) {
 
 // The popup's rows map to the thirty files by index, in both languages.
 TEST_F(GlyphSearchesTest, PopupRowsMapToTheThirtyListFiles) {
-  const char* const files[] = {
-      "Kanji.txt", "Non-Kanji.txt", "", "Kana-Full-Width.txt",
-      "Kana-Full-Width-vert.txt", "Kana-Half-Width.txt", "Kana-Half-Width-vrt2.txt",
-      "Kana-hkna.txt", "Kana-vkna.txt", "Kana-pkna.txt", "Kana-pkna-vert.txt",
-      "Kana-U-PRESS.txt", "", "Proportional-exclude-pkna.txt",
-      "Proportional-vrt2-exclude-pkna.txt", "Half-Width.txt", "Half-Width-vrt2.txt",
-      "Third-Width.txt", "Third-Width-vrt2.txt", "Quarter-Width.txt",
-      "Quarter-Width-vrt2.txt", "Zero-Width.txt", "Zero-Width-vrt2.txt", "",
-      "Italic.txt", "Italic-vrt2.txt", "", "Ruby.txt", "Ruby-Kana.txt",
-      "Ruby-Kana-vert.txt", "Ruby-Excluding-Kana.txt", "", "Space.txt", "", "Greek.txt",
-      "", "vrt2.txt"};
+  const char* const files[] = {"Kanji.txt",
+                               "Non-Kanji.txt",
+                               "",
+                               "Kana-Full-Width.txt",
+                               "Kana-Full-Width-vert.txt",
+                               "Kana-Half-Width.txt",
+                               "Kana-Half-Width-vrt2.txt",
+                               "Kana-hkna.txt",
+                               "Kana-vkna.txt",
+                               "Kana-pkna.txt",
+                               "Kana-pkna-vert.txt",
+                               "Kana-U-PRESS.txt",
+                               "",
+                               "Proportional-exclude-pkna.txt",
+                               "Proportional-vrt2-exclude-pkna.txt",
+                               "Half-Width.txt",
+                               "Half-Width-vrt2.txt",
+                               "Third-Width.txt",
+                               "Third-Width-vrt2.txt",
+                               "Quarter-Width.txt",
+                               "Quarter-Width-vrt2.txt",
+                               "Zero-Width.txt",
+                               "Zero-Width-vrt2.txt",
+                               "",
+                               "Italic.txt",
+                               "Italic-vrt2.txt",
+                               "",
+                               "Ruby.txt",
+                               "Ruby-Kana.txt",
+                               "Ruby-Kana-vert.txt",
+                               "Ruby-Excluding-Kana.txt",
+                               "",
+                               "Space.txt",
+                               "",
+                               "Greek.txt",
+                               "",
+                               "vrt2.txt"};
   static_assert(std::size(files) == CIDRange::kPopupRowCount);
   QDir().mkpath(Resource("translations/ja"));
   ASSERT_TRUE(QFile::copy(TestFolders::BuildResources() + "/translations/ja/shared.json",
@@ -238,7 +265,8 @@ TEST_F(GlyphSearchesTest, PopupRowsMapToTheThirtyListFiles) {
   EXPECT_EQ(distinct.size(), 30);
   EXPECT_EQ(Localized::kFindList(QStringLiteral("ja")).split('\n').first(),
             QString::fromUtf8("\xE6\xBC\xA2\xE5\xAD\x97"));
-  for (const int outside : {-1, 37, 100}) EXPECT_TRUE(CIDRange::FileForRow(outside).isEmpty());
+  for (const int outside : {-1, 37, 100})
+    EXPECT_TRUE(CIDRange::FileForRow(outside).isEmpty());
 }
 
 TEST_F(GlyphSearchesTest, ListFilesOfEveryLineEndGiveTheSameRows) {
@@ -252,7 +280,11 @@ TEST_F(GlyphSearchesTest, ListFilesOfEveryLineEndGiveTheSameRows) {
       {"lf.txt", "12\n1\n3\n", true, {"12", "1", "3"}},
       {"crlf.txt", "12\r\n1\r\n3\r\n", true, {"12", "1", "3"}},
       {"cr.txt", "12\r1\r3", true, {"12", "1", "3"}},
-      {"bom.txt", "\xEF\xBB\xBF" "12\n1\n3", true, {"12", "1", "3"}},
+      {"bom.txt",
+       "\xEF\xBB\xBF"
+       "12\n1\n3",
+       true,
+       {"12", "1", "3"}},
       {"blank-ends.txt", "\n\n 12\n1\n3\n\n\n", true, {"12", "1", "3"}},
       {"twice.txt", "3\n3\n1\n3", true, {"3", "3", "1", "3"}},
       {"no-glyph.txt", "99\n1 2\n\n+1\n01\n'\n", true, {}},

@@ -74,7 +74,8 @@ bool IsVerticalForm(int cid, const std::vector<Ordering::Entry>& ordering,
 // The horizontal and vertical columns of one kana row of the README. A
 // vertical form that the README files under the horizontal column moves to
 // the vertical list, so that each list holds the glyphs of its direction.
-std::pair<Cids, Cids> KanaDirections(const CollectionReadme& readme, const std::string& row,
+std::pair<Cids, Cids> KanaDirections(const CollectionReadme& readme,
+                                     const std::string& row,
                                      const std::vector<Ordering::Entry>& ordering,
                                      const std::set<int>& vertTargets) {
   const std::string kana = "### Kana Glyphs";
