@@ -175,3 +175,19 @@ void NameSearchWithGlyphsShown(benchmark::State& state) {
 BENCHMARK(NameSearchWithGlyphsShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+namespace {
+void KanjiListReadOnly(benchmark::State& state) {
+  if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
+  for (auto _ : state) {
+    const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(KanjiListReadOnly)->Unit(benchmark::kMillisecond);
+void KanjiShowOnly(benchmark::State& state) {
+  if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
+  const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
+  for (auto _ : state) Show(list.rows);
+}
+BENCHMARK(KanjiShowOnly)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "glyphdb/GlyphQueries.h"
 
+#include <optional>
+
 #include "glyphdb/Sqlite.h"
 
 namespace GlyphQueries {
@@ -46,6 +48,11 @@ Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
 Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
   Rows result;
   if (cids.isEmpty()) return result;
+  // One read transaction around the lookups: without it every lookup takes
+  // and drops the file's read lock on its own, which costs more than the
+  // lookup itself. Nothing is written; the transaction only ends.
+  std::optional<Sqlite::Transaction> reading;
+  if (!db.InTransaction()) reading.emplace(db);
   Sqlite::Statement statement(db, SelectFromAJ1(QStringLiteral("cid = ?1")));
   if (!statement.IsValid()) {
     result.error = Failure(db, statement);
