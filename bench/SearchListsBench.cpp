@@ -49,10 +49,11 @@ GlyphList& ShownList() {
   return *list;
 }
 
+// The window's reset empties the list before the search runs.
+void Reset() { ShownList().RemoveAllRows(); }
+
 void Show(const QList<GlyphRow>& rows) {
-  GlyphList& list = ShownList();
-  list.RemoveAllRows();
-  list.AddRowsWithDatabaseRows(rows);
+  ShownList().AddRowsWithDatabaseRows(rows);
   QApplication::processEvents();
 }
 
@@ -81,6 +82,7 @@ BENCHMARK(BaselineReadAllRows)->Unit(benchmark::kMillisecond);
 void SupplementAllShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
+    Reset();
     const GlyphQueries::Rows found = GlyphSearches::Supplement(9);
     if (found.rows.size() != 23060) state.SkipWithError("not every row listed");
     Show(found.rows);
@@ -124,6 +126,7 @@ BENCHMARK(BaselineReadKanjiRowsInOneStatement)->Unit(benchmark::kMillisecond);
 void KanjiListShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
+    Reset();
     const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
     if (list.rows.size() != 14664) state.SkipWithError("not every kanji listed");
     Show(list.rows);
@@ -167,6 +170,7 @@ BENCHMARK(BaselineNameQueryInSqliteShell)->UseManualTime()->Unit(benchmark::kMil
 void NameSearchWithGlyphsShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
+    Reset();
     const GlyphQueries::Rows found = GlyphSearches::Name(QStringLiteral("a"), true);
     if (found.rows.isEmpty()) state.SkipWithError("nothing found");
     Show(found.rows);
@@ -187,7 +191,10 @@ BENCHMARK(KanjiListReadOnly)->Unit(benchmark::kMillisecond);
 void KanjiShowOnly(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
-  for (auto _ : state) Show(list.rows);
+  for (auto _ : state) {
+    Reset();
+    Show(list.rows);
+  }
 }
 BENCHMARK(KanjiShowOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
