@@ -1,13 +1,11 @@
 #include "mainwindow/CIDRange.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "glyphdb/GlyphQueries.h"
 #include "glyphdb/InfoDB.h"
 #include "shared/AppPaths.h"
+#include "shared/TextFile.h"
 
 namespace CIDRange {
 namespace {
@@ -53,23 +51,6 @@ const char* const kFiles[kPopupRowCount] = {
     "vrt2.txt",
 };
 
-struct FileText {
-  QString text;
-  bool ok = false;
-};
-
-FileText ReadUtf8(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {};
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return {};
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  return {text, true};
-}
-
 }  // namespace
 
 QString FileForRow(int row) {
@@ -78,11 +59,9 @@ QString FileForRow(int row) {
 }
 
 QStringList ListLines(const QString& text) {
-  QString trimmed = text.trimmed();
+  const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return {};
-  trimmed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  trimmed.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return trimmed.split(QLatin1Char('\n'));
+  return TextFile::SplitLines(trimmed);
 }
 
 ListRows Find(const QString& fileName) {
@@ -90,8 +69,8 @@ ListRows Find(const QString& fileName) {
   if (fileName.isEmpty()) return result;
   const QString path = AppPaths::Resource(QStringLiteral("cid-range/") + fileName);
   if (!QFileInfo::exists(path)) return result;
-  const FileText file = ReadUtf8(path);
-  if (!file.ok) {
+  const TextFile::Content file = TextFile::Read(path);
+  if (!file.ok()) {
     result.fileError = true;
     return result;
   }

@@ -22,7 +22,7 @@ struct ListRows {
   // The file existed and held text: the list is shown with its count.
   bool listed = false;
   QList<GlyphRow> rows;
-  // The file could not be read (an I/O error or text that is not UTF-8).
+  // The file could not be opened or read.
   bool fileError = false;
   // The message of a failing row lookup; the rows read before it are kept
   // and the remaining lines are not looked up.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "mainwindow/DocumentHost.h"
+#include "mainwindow/DocumentSearches.h"
 #include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
 #include "mainwindow/GlyphView.h"
@@ -189,15 +190,6 @@ void DocumentWindow::CreateControls() {
                       addGlyphsBox_,    listToolButton_, reflectAllVorgBox_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // The supplement and predefined-list popups, the code-point, character,
-  // name and GSUB searches are not built yet: their controls stay disabled
-  // rather than take input that nothing answers.
-  for (QWidget* pending : std::initializer_list<QWidget*>{
-           supplementPopup_, cidListPopup_, codePointField_, characterField_, nameField_,
-           gsubField_, addGlyphsBox_}) {
-    pending->setEnabled(false);
-  }
-
   PlaceAnchoredControls();
   ConnectSearchAndSelection();
 }
@@ -206,6 +198,7 @@ void DocumentWindow::CreateControls() {
 // toggle.
 void DocumentWindow::ConnectSearchAndSelection() {
   browser_ = new GlyphBrowser(this);
+  searches_ = new DocumentSearches(this);
   connect(cidField_, &SearchField::pressed, this,
           [this] { PressedSearchFieldCID(cidField_->text()); });
   connect(glyphList_, &GlyphList::SelectionChanged, browser_,
@@ -260,6 +253,8 @@ void DocumentWindow::AddMenuHandlers() {
                  [this] { return WindowkAdjustPositionAction(); });
   handlers_.Bind(QStringLiteral("WindowInfoPanel"),
                  [this] { return browser_->WindowInfoPanelAction(); });
+  handlers_.Bind(QStringLiteral("SemanticNameDiff"),
+                 [this] { return searches_->SemanticNameDiffAction(); });
 }
 
 int DocumentWindow::MenuBarHeight() const {

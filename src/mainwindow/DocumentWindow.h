@@ -10,6 +10,7 @@
 #include "shared/MenuHandlers.h"
 
 class DocumentHost;
+class DocumentSearches;
 class GlyphView;
 class GlyphBrowser;
 class GlyphList;
@@ -165,6 +166,7 @@ class DocumentWindow final : public QMainWindow,
 
   DocumentHost& host_;
   GlyphBrowser* browser_ = nullptr;
+  DocumentSearches* searches_ = nullptr;
   MenuHandlers handlers_;
   bool wasMinimized_ = false;
 };

@@ -3,14 +3,14 @@
 #include "glyphdb/GSUB.h"
 #include "glyphdb/InfoDB.h"
 #include "mainwindow/CIDSearch.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 #include "shared/StringEx.h"
 
 namespace GlyphSearches {
 
 QString NormaliseCodePoint(const QString& fieldText) {
   const QString han = StringEx::ToHan(fieldText.trimmed()).toUpper();
-  return RegExTarvo::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
+  return Regex::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
 }
 
 QString FirstCharacter(const QString& text) {
@@ -27,17 +27,12 @@ GlyphQueries::Rows Supplement(int row) {
 
 CodePointResult FindCodePoint(const QString& codePoint) {
   const QString t = StringEx::ToHan(codePoint.trimmed()).toUpper();
-  if (!RegExTarvo::Mach(t, QStringLiteral("^[\\dA-F]+$"), 0, true)) return {};
+  if (!Regex::Match(t, QStringLiteral("^[\\dA-F]+$"), 0, true)) return {};
   // The lookup's statement is finalised when it answers: no query of this
   // search is open while the CID search runs.
   const std::optional<GlyphRow> row = InfoDB::FindDatabaseRowWithCodePoint(t);
   if (!row) return {};
-  CodePointResult result;
-  result.cid = row->cid;
-  for (const std::optional<GlyphRow>& found : CIDSearch::FindCIDALL(row->cid)) {
-    if (found) result.rows.append(*found);
-  }
-  return result;
+  return {CIDSearch::FindCID(row->cid), row->cid};
 }
 
 GlyphQueries::Rows GsubFeature(const QString& tag) {

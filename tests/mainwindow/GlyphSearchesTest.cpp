@@ -1,22 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
-#include "app/AppTestEnvironment.h"
+#include "common/ScriptedDialogs.h"
+#include "common/TestFolders.h"
 #include "glyphdb/GSUB.h"
+#include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
 #include "mainwindow/CIDRange.h"
 #include "mainwindow/GlyphSearches.h"
+#include "shared/AppPaths.h"
 #include "shared/CodePoint.h"
+#include "shared/General.h"
 #include "shared/Localization.h"
 #include "shared/Localized.h"
 
 namespace {
 
 // Small glyph and GSUB databases in the test's resources folder, connected.
-class GlyphSearchesTest : public AppTest {
+class GlyphSearchesTest : public FreshSupportFolder {
  protected:
+  void SetUp() override {
+    FreshSupportFolder::SetUp();
+    ASSERT_TRUE(resources_.isValid());
+    AppPaths::SetResourcesFolderForTesting(resources_.path());
+    InfoDB::ResetForTesting();
+  }
+  void TearDown() override {
+    InfoDB::ResetForTesting();
+    GSUB::DB().Close();
+    General::ResetQuitRequestForTesting();
+    AppPaths::SetResourcesFolderForTesting(previousResources_);
+    FreshSupportFolder::TearDown();
+  }
+
+  QString Resource(const QString& name) const { return resources_.filePath(name); }
+
   struct Glyph {
     const char* cid;
     const char* cmap;
@@ -70,6 +91,10 @@ class GlyphSearchesTest : public AppTest {
     file.write(bytes);
   }
 
+  QTemporaryDir resources_;
+  QString previousResources_ = AppPaths::ResourcesFolder();
+  ScriptedDialogs dialogs_;
+
   static QStringList CIDs(const QList<GlyphRow>& rows) {
     QStringList cids;
     for (const GlyphRow& row : rows) cids << row.cid;
@@ -118,7 +143,7 @@ TEST(GlyphSearchFields, FirstCharacterIsTheFirstCodePoint) {
   for (const auto& c : cases) {
     const QString first = GlyphSearches::FirstCharacter(QString::fromUtf8(c.in));
     EXPECT_EQ(first, QString::fromUtf8(c.character)) << c.in;
-    EXPECT_EQ(CodePoint::Encorde(first), QString::fromLatin1(c.codePoint)) << c.in;
+    EXPECT_EQ(CodePoint::Encode(first), QString::fromLatin1(c.codePoint)) << c.in;
   }
 }
 
@@ -302,8 +327,9 @@ TEST_F(GlyphSearchesTest, ListFilesOfEveryLineEndGiveTheSameRows) {
   }
   const CIDRange::ListRows missing = CIDRange::Find("Missing.txt");
   EXPECT_FALSE(missing.listed || missing.fileError);
+  // A broken sequence only spoils its own line.
   WriteList("bad-utf8.txt", "1\n\xFF\xFE\n3");
-  EXPECT_TRUE(CIDRange::Find("bad-utf8.txt").fileError);
+  EXPECT_EQ(CIDs(CIDRange::Find("bad-utf8.txt").rows), QStringList({"1", "3"}));
   QDir().mkpath(Resource("cid-range/folder.txt"));
   EXPECT_TRUE(CIDRange::Find("folder.txt").fileError);
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
