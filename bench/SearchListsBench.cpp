@@ -1,6 +1,7 @@
-// The list searches of a document window against baselines of the same run:
-// - "All" (every glyph row through the supplement query) shown in a glyph
-//   list, against reading the same rows from SQLite: target at most 2x;
+// The list searches of a document window, from the user's choice to the rows
+// shown in the window, against baselines of the same run:
+// - "All" (every glyph row through the supplement query), against reading the
+//   same rows from SQLite: target at most 2x;
 // - the predefined list "Kanji" (one lookup per line) shown, against reading
 //   the same rows in one statement: target at most 2x;
 // - the name search "a" with "+Glyphs" shown, against the same bound query
@@ -9,19 +10,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/App.h"
 #include "glyphdb/GlyphQueries.h"
 #include "glyphdb/GlyphRow.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
-#include "mainwindow/CIDRange.h"
+#include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphList.h"
-#include "mainwindow/GlyphSearches.h"
 #include "shared/AppPaths.h"
+#include "shared/SearchField.h"
 
 namespace {
 
@@ -38,22 +42,23 @@ bool ConnectWorkingCopy() {
   return connected;
 }
 
-GlyphList& ShownList() {
-  static GlyphList* list = [] {
-    auto* l = new GlyphList;
-    l->resize(682, 348);
-    l->show();
+// One document window of the application, on screen, reused by every search.
+DocumentWindow& Window() {
+  static App* app = new App;
+  static DocumentWindow* window = [] {
+    DocumentWindow* w = app->createNewWindow();
+    w->show();
     QApplication::processEvents();
-    return l;
+    return w;
   }();
-  return *list;
+  return *window;
 }
 
-// The window's reset empties the list before the search runs.
-void Reset() { ShownList().RemoveAllRows(); }
-
-void Show(const QList<GlyphRow>& rows) {
-  ShownList().AddRowsWithDatabaseRows(rows);
+// Chooses a popup row as the user does: the popup's handler resets the
+// window, searches and shows the rows.
+void Choose(QComboBox* popup, int row) {
+  popup->setCurrentIndex(-1);  // no search: a popup without a row is ignored
+  popup->setCurrentIndex(row);
   QApplication::processEvents();
 }
 
@@ -82,10 +87,8 @@ BENCHMARK(BaselineReadAllRows)->Unit(benchmark::kMillisecond);
 void SupplementAllShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
-    Reset();
-    const GlyphQueries::Rows found = GlyphSearches::Supplement(9);
-    if (found.rows.size() != 23060) state.SkipWithError("not every row listed");
-    Show(found.rows);
+    Choose(Window().supplementPopup(), 9);
+    if (Window().glyphList()->RowCount() != 23060) state.SkipWithError("not all listed");
   }
 }
 BENCHMARK(SupplementAllShown)->Unit(benchmark::kMillisecond);
@@ -126,10 +129,8 @@ BENCHMARK(BaselineReadKanjiRowsInOneStatement)->Unit(benchmark::kMillisecond);
 void KanjiListShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
-    Reset();
-    const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
-    if (list.rows.size() != 14664) state.SkipWithError("not every kanji listed");
-    Show(list.rows);
+    Choose(Window().cidListPopup(), 0);
+    if (Window().glyphList()->RowCount() != 14664) state.SkipWithError("not all listed");
   }
 }
 BENCHMARK(KanjiListShown)->Unit(benchmark::kMillisecond);
@@ -170,31 +171,14 @@ BENCHMARK(BaselineNameQueryInSqliteShell)->UseManualTime()->Unit(benchmark::kMil
 void NameSearchWithGlyphsShown(benchmark::State& state) {
   if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
   for (auto _ : state) {
-    Reset();
-    const GlyphQueries::Rows found = GlyphSearches::Name(QStringLiteral("a"), true);
-    if (found.rows.isEmpty()) state.SkipWithError("nothing found");
-    Show(found.rows);
+    DocumentWindow& window = Window();
+    window.addGlyphsBox()->setChecked(true);
+    window.nameField()->setText(QStringLiteral("a"));
+    emit window.nameField()->pressed();
+    QApplication::processEvents();
+    if (window.glyphList()->RowCount() == 0) state.SkipWithError("nothing found");
   }
 }
 BENCHMARK(NameSearchWithGlyphsShown)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void KanjiListReadOnly(benchmark::State& state) {
-  if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
-  for (auto _ : state) {
-    const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
-    benchmark::DoNotOptimize(list);
-  }
-}
-BENCHMARK(KanjiListReadOnly)->Unit(benchmark::kMillisecond);
-void KanjiShowOnly(benchmark::State& state) {
-  if (!ConnectWorkingCopy()) state.SkipWithError("no glyph database");
-  const CIDRange::ListRows list = CIDRange::Find(QStringLiteral("Kanji.txt"));
-  for (auto _ : state) {
-    Reset();
-    Show(list.rows);
-  }
-}
-BENCHMARK(KanjiShowOnly)->Unit(benchmark::kMillisecond);
 }  // namespace

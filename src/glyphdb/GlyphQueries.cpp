@@ -58,7 +58,6 @@ Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
     result.error = Failure(db, statement);
     return result;
   }
-  result.rows.reserve(cids.size());
   for (const QString& cid : cids) {
     statement.Reset();
     statement.BindText(1, cid);

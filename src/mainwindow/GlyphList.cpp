@@ -1,6 +1,7 @@
 #include "mainwindow/GlyphList.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "glyphdb/GlyphRow.h"
 
@@ -110,6 +111,10 @@ void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   QList<QVariant> indices;
   cells.reserve(rows.size());
   indices.reserve(rows.size());
+  // Geometric growth, as the cells' list grows: rows appended one at a time
+  // must not copy the whole list each time.
+  const qsizetype needed = rows_.size() + rows.size();
+  if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
   for (const GlyphRow& row : rows) {
     cells.append(CellsOf(row));
     indices.append(QVariant::fromValue(rows_.size()));
