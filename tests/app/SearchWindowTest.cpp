@@ -268,4 +268,23 @@ TEST_F(SearchWindowTest, NameDiffListsDifferingRowsWhileAVersionIsRecorded) {
   EXPECT_EQ(Title(), QStringLiteral("Unsearched"));
 }
 
+// A lookup that fails inside a walk over many CIDs alerts once and ends the
+// walk; a failing list query ends the application.
+TEST_F(SearchWindowTest, FailingLookupsAlertOnceAndAFailingListQueryQuits) {
+  ASSERT_TRUE(InfoDB::DB().Exec("ALTER TABLE AJ1 RENAME TO Moved"));
+  Press(window_->gsubField(), "hkna");
+  window_->cidListPopup()->setCurrentIndex(0);
+  EXPECT_EQ(Title(), QStringLiteral("Kanji"));
+  EXPECT_EQ(Count(), QStringLiteral("0"));
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList({"OK|Error|DB Error: no such table: AJ1",
+                         "OK|Error|DB Error: no such table: AJ1"}));
+  EXPECT_FALSE(General::QuitRequested());
+
+  window_->supplementPopup()->setCurrentIndex(3);
+  ASSERT_EQ(dialogs_.alerts.size(), 3);
+  EXPECT_TRUE(dialogs_.AlertLines().last().endsWith("|Error|Error: no such table: AJ1"));
+  EXPECT_TRUE(General::QuitRequested());
+}
+
 }  // namespace
