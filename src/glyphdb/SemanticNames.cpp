@@ -1,7 +1,7 @@
 #include "glyphdb/SemanticNames.h"
 
 #include "glyphdb/Sqlite.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 namespace SemanticNames {
 namespace {
@@ -59,7 +59,7 @@ const QStringList& RulePatterns() {
 int FirstBrokenRule(const QString& name) {
   const QStringList& patterns = RulePatterns();
   for (int i = 0; i < patterns.size(); ++i) {
-    if (RegExTarvo::Mach(name, patterns[i], 0, true)) return i;
+    if (Regex::Match(name, patterns[i], 0, true)) return i;
   }
   return -1;
 }
@@ -72,8 +72,8 @@ bool CanSave(const QString& text, const QString& original) {
 
 QString RemoveUnusable(const QString& text) {
   const QString joined =
-      RegExTarvo::ReplaceAll(text, QStringLiteral("\\s"), QString(), true);
-  return RegExTarvo::ReplaceAll(joined, kNotAName, QString(), true);
+      Regex::ReplaceAll(text, QStringLiteral("\\s"), QString(), true);
+  return Regex::ReplaceAll(joined, kNotAName, QString(), true);
 }
 
 SaveResult Save(Sqlite::Connection& db, const QString& cid, const QString& name) {
