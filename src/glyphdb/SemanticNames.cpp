@@ -71,8 +71,7 @@ bool CanSave(const QString& text, const QString& original) {
 }
 
 QString RemoveUnusable(const QString& text) {
-  const QString joined =
-      Regex::ReplaceAll(text, QStringLiteral("\\s"), QString(), true);
+  const QString joined = Regex::ReplaceAll(text, QStringLiteral("\\s"), QString(), true);
   return Regex::ReplaceAll(joined, kNotAName, QString(), true);
 }
 
