@@ -1,0 +1,98 @@
+#include "platform/ColourProfile.h"
+
+#include <lcms2.h>
+
+#include <vector>
+
+namespace {
+
+struct TransformDeleter {
+  void operator()(void* transform) const { cmsDeleteTransform(transform); }
+};
+using Transform = std::unique_ptr<void, TransformDeleter>;
+
+}  // namespace
+
+void ColourProfile::Closer::operator()(void* handle) const {
+  if (handle != nullptr) cmsCloseProfile(handle);
+}
+
+ColourProfile ColourProfile::FromBytes(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return {};
+  ColourProfile profile;
+  cmsHPROFILE handle = cmsOpenProfileFromMem(bytes.constData(),
+                                             static_cast<cmsUInt32Number>(bytes.size()));
+  if (handle != nullptr) profile.handle_ = std::shared_ptr<void>(handle, Closer());
+  return profile;
+}
+
+ColourProfile ColourProfile::Srgb() {
+  ColourProfile profile;
+  if (cmsHPROFILE handle = cmsCreate_sRGBProfile()) {
+    profile.handle_ = std::shared_ptr<void>(handle, Closer());
+  }
+  return profile;
+}
+
+ColourProfile ColourProfile::MakeRgb(double gamma, const QString& description) {
+  cmsCIExyY whitePoint;
+  cmsWhitePointFromTemp(&whitePoint, 6504);
+  const cmsCIExyYTRIPLE primaries = {
+      {0.6400, 0.3300, 1.0}, {0.3000, 0.6000, 1.0}, {0.1500, 0.0600, 1.0}};
+  cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+  if (curve == nullptr) return {};
+  cmsToneCurve* curves[3] = {curve, curve, curve};
+  cmsHPROFILE handle = cmsCreateRGBProfile(&whitePoint, &primaries, curves);
+  cmsFreeToneCurve(curve);
+  if (handle == nullptr) return {};
+  ColourProfile profile;
+  profile.handle_ = std::shared_ptr<void>(handle, Closer());
+
+  cmsMLU* text = cmsMLUalloc(nullptr, 1);
+  const std::wstring wide = description.toStdWString();
+  cmsMLUsetWide(text, "en", "US", wide.c_str());
+  cmsWriteTag(handle, cmsSigProfileDescriptionTag, text);
+  cmsMLUfree(text);
+  return profile;
+}
+
+bool ColourProfile::IsRgb() const {
+  return IsValid() && cmsGetColorSpace(handle_.get()) == cmsSigRgbData;
+}
+
+QString ColourProfile::Description() const {
+  if (!IsValid()) return {};
+  const cmsUInt32Number bytes =
+      cmsGetProfileInfo(handle_.get(), cmsInfoDescription, "en", "US", nullptr, 0);
+  if (bytes == 0) return {};
+  std::vector<wchar_t> text(bytes / sizeof(wchar_t) + 1, L'\0');
+  cmsGetProfileInfo(handle_.get(), cmsInfoDescription, "en", "US", text.data(),
+                    static_cast<cmsUInt32Number>(text.size() * sizeof(wchar_t)));
+  return QString::fromWCharArray(text.data());
+}
+
+QByteArray ColourProfile::Serialise() const {
+  if (!IsValid()) return {};
+  cmsUInt32Number size = 0;
+  if (!cmsSaveProfileToMem(handle_.get(), nullptr, &size) || size == 0) return {};
+  QByteArray bytes(static_cast<qsizetype>(size), '\0');
+  if (!cmsSaveProfileToMem(handle_.get(), bytes.data(), &size)) return {};
+  bytes.truncate(static_cast<qsizetype>(size));
+  return bytes;
+}
+
+bool ColourProfile::ConvertFromSrgb(uchar* pixels, int width, int height,
+                                    qsizetype stride) const {
+  if (!IsRgb()) return false;
+  const ColourProfile srgb = Srgb();
+  if (!srgb.IsValid()) return false;
+  const Transform transform(cmsCreateTransform(srgb.Handle(), TYPE_RGB_8, handle_.get(),
+                                               TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC,
+                                               cmsFLAGS_BLACKPOINTCOMPENSATION));
+  if (!transform) return false;
+  for (int y = 0; y < height; ++y) {
+    uchar* row = pixels + y * stride;
+    cmsDoTransform(transform.get(), row, row, static_cast<cmsUInt32Number>(width));
+  }
+  return true;
+}
