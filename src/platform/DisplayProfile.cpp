@@ -32,8 +32,11 @@ xcb_connection_t* X11Connection() {
 // The root window of the X screen the application connected to (the screen
 // number of the display name, normally 0).
 xcb_window_t RootWindow(xcb_connection_t* connection) {
+  char* host = nullptr;
+  int display = 0;
   int screenNumber = 0;
-  if (xcb_parse_display(nullptr, nullptr, nullptr, &screenNumber) == 0) screenNumber = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screenNumber) == 0) screenNumber = 0;
+  std::free(host);
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (int i = 0; it.rem > 0; ++i, xcb_screen_next(&it)) {
     if (i == screenNumber) return it.data->root;

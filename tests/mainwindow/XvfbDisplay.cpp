@@ -1,0 +1,79 @@
+#include "mainwindow/XvfbDisplay.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdlib>
+
+XvfbDisplay::XvfbDisplay() {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (program.isEmpty()) {
+    failure_ = QStringLiteral("Xvfb is not installed");
+    return;
+  }
+  // A display number no other server holds.
+  int number = 200 + static_cast<int>(getpid() % 300);
+  while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+         QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+    ++number;
+  }
+  name_ = QStringLiteral(":%1").arg(number);
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_.start(program, {name_, QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+  if (!server_.waitForStarted(5000)) {
+    failure_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+    return;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const QByteArray display = name_.toLatin1();
+  while (clock.elapsed() < 10000) {
+    connection_ = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(connection_) == 0) return;
+    xcb_disconnect(connection_);
+    connection_ = nullptr;
+    if (server_.state() != QProcess::Running) break;
+    QThread::msleep(50);
+  }
+  failure_ = QStringLiteral("Xvfb %1 accepts no connection").arg(name_);
+}
+
+XvfbDisplay::~XvfbDisplay() {
+  if (connection_ != nullptr) xcb_disconnect(connection_);
+  if (server_.state() != QProcess::NotRunning) {
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) {
+      server_.kill();
+      server_.waitForFinished(5000);
+    }
+  }
+}
+
+bool XvfbDisplay::SetRootProperty(const QByteArray& name, const QByteArray& bytes) {
+  if (connection_ == nullptr) return false;
+  const xcb_window_t root =
+      xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection_,
+      xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()),
+                      name.constData()),
+      nullptr);
+  if (atom == nullptr) return false;
+  const xcb_atom_t property = atom->atom;
+  std::free(atom);
+  const xcb_void_cookie_t cookie =
+      bytes.isEmpty()
+          ? xcb_delete_property_checked(connection_, root, property)
+          : xcb_change_property_checked(
+                connection_, XCB_PROP_MODE_REPLACE, root, property, XCB_ATOM_CARDINAL, 8,
+                static_cast<uint32_t>(bytes.size()), bytes.constData());
+  xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+  std::free(error);
+  return error == nullptr;
+}
