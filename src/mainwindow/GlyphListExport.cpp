@@ -1,6 +1,7 @@
 #include "mainwindow/GlyphListExport.h"
 
-#include <QStringList>
+#include <QStringEncoder>
+#include <array>
 
 #include "glyphdb/GlyphRow.h"
 
@@ -8,28 +9,46 @@ namespace GlyphListExport {
 
 namespace {
 
-template <typename RowText>
-QByteArray JoinRows(const QList<GlyphRow>& rows, RowText rowText) {
-  QString text;
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    if (i > 0) text += QLatin1Char('\n');
-    rowText(rows[i], text);
+// Encodes the cells that cellsOf gives for each row straight into one UTF-8
+// buffer, cells joined by a tab and rows by a line feed: no text is made
+// per row or cell, so a list of tens of thousands of rows costs little more
+// than writing it.
+template <typename CellsOf>
+QByteArray Compose(const QList<GlyphRow>& rows, CellsOf cellsOf) {
+  QStringEncoder utf8(QStringEncoder::Utf8);
+  qsizetype space = 0;
+  for (const GlyphRow& row : rows) {
+    for (const QString* cell : cellsOf(row))
+      space += utf8.requiredSpace(cell->size()) + 1;
   }
-  return text.toUtf8();
+  QByteArray bytes(space, Qt::Uninitialized);
+  char* const start = bytes.data();
+  char* out = start;
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (i > 0) *out++ = '\n';
+    bool first = true;
+    for (const QString* cell : cellsOf(rows[i])) {
+      if (!first) *out++ = '\t';
+      first = false;
+      out = utf8.appendToBuffer(out, *cell);
+    }
+  }
+  bytes.truncate(out - start);
+  return bytes;
 }
 
 }  // namespace
 
 QByteArray AllColumns(const QList<GlyphRow>& rows) {
-  return JoinRows(rows, [](const GlyphRow& row, QString& text) {
-    const QChar tab = QLatin1Char('\t');
-    text += row.cid + tab + row.sup + tab + row.w + tab + row.h + tab + row.cmap + tab +
-            row.name + tab + row.glyphs;
+  return Compose(rows, [](const GlyphRow& row) {
+    return std::array<const QString*, 7>{&row.cid,  &row.sup,  &row.w,     &row.h,
+                                         &row.cmap, &row.name, &row.glyphs};
   });
 }
 
 QByteArray CIDOnly(const QList<GlyphRow>& rows) {
-  return JoinRows(rows, [](const GlyphRow& row, QString& text) { text += row.cid; });
+  return Compose(
+      rows, [](const GlyphRow& row) { return std::array<const QString*, 1>{&row.cid}; });
 }
 
 }  // namespace GlyphListExport

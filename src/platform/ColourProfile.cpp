@@ -2,6 +2,7 @@
 
 #include <lcms2.h>
 
+#include <QHash>
 #include <vector>
 
 namespace {
@@ -90,9 +91,43 @@ bool ColourProfile::ConvertFromSrgb(uchar* pixels, int width, int height,
                                                TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC,
                                                cmsFLAGS_BLACKPOINTCOMPENSATION));
   if (!transform) return false;
+
+  // A drawing holds few colours, mostly in long runs: each distinct colour is
+  // converted once, all of them in one call, and then put in place.
+  const auto colourAt = [](const uchar* p) {
+    return quint32(p[0]) << 16 | quint32(p[1]) << 8 | quint32(p[2]);
+  };
+  QHash<quint32, qsizetype> indexOf;
+  std::vector<uchar> distinct;
   for (int y = 0; y < height; ++y) {
-    uchar* row = pixels + y * stride;
-    cmsDoTransform(transform.get(), row, row, static_cast<cmsUInt32Number>(width));
+    const uchar* p = pixels + y * stride;
+    quint32 previous = ~0u;
+    for (int x = 0; x < width; ++x, p += 3) {
+      const quint32 colour = colourAt(p);
+      if (colour == previous) continue;
+      previous = colour;
+      if (indexOf.contains(colour)) continue;
+      indexOf.insert(colour, static_cast<qsizetype>(distinct.size()));
+      distinct.insert(distinct.end(), p, p + 3);
+    }
+  }
+  std::vector<uchar> converted(distinct.size());
+  cmsDoTransform(transform.get(), distinct.data(), converted.data(),
+                 static_cast<cmsUInt32Number>(distinct.size() / 3));
+  for (int y = 0; y < height; ++y) {
+    uchar* p = pixels + y * stride;
+    quint32 previous = ~0u;
+    const uchar* to = nullptr;
+    for (int x = 0; x < width; ++x, p += 3) {
+      const quint32 colour = colourAt(p);
+      if (colour != previous) {
+        previous = colour;
+        to = converted.data() + indexOf.value(colour);
+      }
+      p[0] = to[0];
+      p[1] = to[1];
+      p[2] = to[2];
+    }
   }
   return true;
 }
