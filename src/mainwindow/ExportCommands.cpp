@@ -41,8 +41,10 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
   const QString path =
       General::ShowSavePanel(cidLabel + QStringLiteral(".png"), QStringLiteral("png"));
   if (path.isEmpty()) return false;
+  GlyphViewPainter::Scene withoutLabel = scene;
+  withoutLabel.hideVorgLabel = true;
   const QImage picture = GlyphPicture::Render(
-      scene, QSizeF(GlyphPicture::kSide, GlyphPicture::kSide), ratio);
+      withoutLabel, QSizeF(GlyphPicture::kSide, GlyphPicture::kSide), ratio);
   if (const QString reason = GlyphPicture::SavePNG(path, picture, window);
       !reason.isEmpty()) {
     ShowWriteFailure(reason);

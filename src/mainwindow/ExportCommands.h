@@ -26,8 +26,8 @@ enum class ListForm { AllColumns, CIDOnly };
 // cancelled, true once it went past the dialog (written or not).
 bool ExportGlyphList(ListForm form, const QList<GlyphRow>& rows);
 
-// Writes the picture of scene (the glyph view's drawing at 800 x 800 points
-// without the VORG label, at ratio pixels per point) as a PNG suggested as
+// Writes the picture of scene (the glyph view's drawing at 800 x 800 points,
+// the VORG label left out, at ratio pixels per point) as a PNG suggested as
 // cidLabel + ".png", with the profile of the display under window. False when
 // the dialog was cancelled.
 bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qreal ratio,

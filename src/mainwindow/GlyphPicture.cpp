@@ -11,8 +11,7 @@
 
 namespace GlyphPicture {
 
-QImage Render(GlyphViewPainter::Scene scene, QSizeF size, qreal ratio) {
-  scene.hideVorgLabel = true;
+QImage Render(const GlyphViewPainter::Scene& scene, QSizeF size, qreal ratio) {
   const QSize pixels = (size * ratio).toSize();
   QImage image(pixels, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);

@@ -23,9 +23,9 @@ inline constexpr double kSide = 800;
 inline constexpr char kCannotIdentifyMonitor[] = "(Cannot identify the monitor)";
 inline constexpr char kProfileCannotBeOpened[] = "(profile cannot be opened)";
 
-// The view's drawing of scene at size points, without the VORG label, on
-// size x ratio pixels whose device pixel ratio is ratio; colours in sRGB.
-QImage Render(GlyphViewPainter::Scene scene, QSizeF size, qreal ratio);
+// The view's drawing of scene at size points on size x ratio pixels whose
+// device pixel ratio is ratio; colours in sRGB. The live view is not touched.
+QImage Render(const GlyphViewPainter::Scene& scene, QSizeF size, qreal ratio);
 
 // The display's profile and the name it is embedded under; the profile is
 // empty when the display has none or it cannot be opened.

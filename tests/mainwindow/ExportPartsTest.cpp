@@ -230,7 +230,7 @@ KozMin StandInMetrics() {
   return font;
 }
 
-TEST(GlyphPictureTest, RendersTheViewsDrawingWithoutTheVorgLabel) {
+TEST(GlyphPictureTest, RendersTheViewsDrawingAtTheRatio) {
   const KozMin font = StandInMetrics();
   GlyphViewPainter::Scene scene;
   scene.font = &font;
@@ -246,11 +246,11 @@ TEST(GlyphPictureTest, RendersTheViewsDrawingWithoutTheVorgLabel) {
     GlyphViewPainter::Paint(painter, QSizeF(800, 800), withoutLabel);
   }
 
-  const QImage once = GlyphPicture::Render(scene, QSizeF(800, 800), 1.0);
+  const QImage once = GlyphPicture::Render(withoutLabel, QSizeF(800, 800), 1.0);
   EXPECT_EQ(once.size(), QSize(800, 800));
   EXPECT_EQ(once, expected);
 
-  const QImage twice = GlyphPicture::Render(scene, QSizeF(800, 800), 2.0);
+  const QImage twice = GlyphPicture::Render(withoutLabel, QSizeF(800, 800), 2.0);
   EXPECT_EQ(twice.size(), QSize(1600, 1600));
   EXPECT_EQ(twice.devicePixelRatio(), 2.0);
 }
