@@ -17,9 +17,9 @@
 
 #include "glyphdb/GlyphRow.h"
 #include "glyphdb/Sqlite.h"
+#include "mainwindow/BaseFontMetrics.h"
 #include "mainwindow/GlyphListExport.h"
 #include "mainwindow/GlyphPicture.h"
-#include "mainwindow/KozMin.h"
 #include "platform/ColourProfile.h"
 #include "platform/DisplayProfile.h"
 #include "shared/FileSave.h"
@@ -41,8 +41,8 @@ QList<GlyphRow> ReadAllRows() {
   return result;
 }
 
-KozMin Metrics() {
-  KozMin font;
+BaseFontMetrics Metrics() {
+  BaseFontMetrics font;
   font.File = kFont;
   font.UPM = 1000;
   font.Ascender = 880;
@@ -56,7 +56,7 @@ KozMin Metrics() {
   return font;
 }
 
-GlyphViewPainter::Scene Scene(const KozMin& font) {
+GlyphViewPainter::Scene Scene(const BaseFontMetrics& font) {
   GlyphViewPainter::Scene scene;
   scene.font = &font;
   scene.gid = 1125;
@@ -77,7 +77,7 @@ class ProfiledDisplay final : public DisplayProfile::Source {
 };
 
 void BaselineRenderAndEncodePng(benchmark::State& state) {
-  const KozMin font = Metrics();
+  const BaseFontMetrics font = Metrics();
   for (auto _ : state) {
     QImage image(800, 800, QImage::Format_RGB888);
     image.fill(Qt::white);
@@ -106,7 +106,7 @@ void BaselineRenderAndEncodePng(benchmark::State& state) {
 BENCHMARK(BaselineRenderAndEncodePng)->Unit(benchmark::kMillisecond);
 
 void ExportPng(benchmark::State& state) {
-  const KozMin font = Metrics();
+  const BaseFontMetrics font = Metrics();
   const ProfiledDisplay display;
   QTemporaryDir folder;
   QWidget window;

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "glyphdb/GlyphRow.h"
+#include "mainwindow/BaseFontMetrics.h"
 #include "mainwindow/GlyphListExport.h"
 #include "mainwindow/GlyphPicture.h"
-#include "mainwindow/KozMin.h"
 #include "mainwindow/PngFile.h"
 #include "mainwindow/PngReadBack.h"
 #include "mainwindow/TestSheet.h"
@@ -215,8 +215,8 @@ TEST(DisplayProfileTest, ScreenOfAFrameAndItsPropertyName) {
   EXPECT_EQ(DisplayProfile::PropertyName(12), "_ICC_PROFILE_12");
 }
 
-KozMin StandInMetrics() {
-  KozMin font;
+BaseFontMetrics StandInMetrics() {
+  BaseFontMetrics font;
   font.File = QStringLiteral(VARENTIS_TEST_FONT_DIR "/KozMinPr6N-Regular-Test.otf");
   font.UPM = 1000;
   font.Ascender = 880;
@@ -231,7 +231,7 @@ KozMin StandInMetrics() {
 }
 
 TEST(GlyphPictureTest, RendersTheViewsDrawingAtTheRatio) {
-  const KozMin font = StandInMetrics();
+  const BaseFontMetrics font = StandInMetrics();
   GlyphViewPainter::Scene scene;
   scene.font = &font;
   scene.gid = 1125;
