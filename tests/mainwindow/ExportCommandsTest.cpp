@@ -9,7 +9,7 @@
 #include "common/ScriptedDialogs.h"
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/ExportCommands.h"
-#include "mainwindow/PngReadBack.h"
+#include "common/PngReadBack.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "mainwindow/GlyphListExport.h"
 #include "mainwindow/GlyphPicture.h"
 #include "mainwindow/PngFile.h"
-#include "mainwindow/PngReadBack.h"
+#include "common/PngReadBack.h"
 #include "mainwindow/TestSheet.h"
 #include "platform/ColourProfile.h"
 #include "platform/DisplayProfile.h"

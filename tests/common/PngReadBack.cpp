@@ -1,4 +1,4 @@
-#include "mainwindow/PngReadBack.h"
+#include "common/PngReadBack.h"
 
 #include <png.h>
 

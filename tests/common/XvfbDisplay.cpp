@@ -1,4 +1,4 @@
-#include "mainwindow/XvfbDisplay.h"
+#include "common/XvfbDisplay.h"
 
 #include <unistd.h>
 #include <xcb/xcb.h>
