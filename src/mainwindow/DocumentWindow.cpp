@@ -461,14 +461,27 @@ bool DocumentWindow::FileExportPNGAction() {
                                    devicePixelRatioF(), *this);
 }
 
+namespace {
+
+// The list's typed rows in display order, by reference: the exports of a
+// full list would otherwise spend more on copying the rows than on writing.
+QList<const GlyphRow*> RowRefsInOrder(const GlyphList& list) {
+  QList<const GlyphRow*> rows;
+  rows.reserve(list.RowCount());
+  for (int row = 0; row < list.RowCount(); ++row) rows.append(&list.RowAt(row));
+  return rows;
+}
+
+}  // namespace
+
 bool DocumentWindow::GlyphListExportAllColumnsAction() {
   return ExportCommands::ExportGlyphList(ExportCommands::ListForm::AllColumns,
-                                         glyphList_->RowsInOrder());
+                                         RowRefsInOrder(*glyphList_));
 }
 
 bool DocumentWindow::GlyphListExportCIDOnlyAction() {
   return ExportCommands::ExportGlyphList(ExportCommands::ListForm::CIDOnly,
-                                         glyphList_->RowsInOrder());
+                                         RowRefsInOrder(*glyphList_));
 }
 
 void DocumentWindow::MakePDF() {

@@ -23,7 +23,7 @@ void ShowWriteFailure(const QString& reason) {
 
 }  // namespace
 
-bool ExportGlyphList(ListForm form, const QList<GlyphRow>& rows) {
+bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows) {
   const bool all = form == ListForm::AllColumns;
   const QString path = General::ShowSavePanel(
       QString::fromLatin1(all ? kAllColumnsName : kCIDOnlyName), {});
@@ -43,9 +43,9 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
   if (path.isEmpty()) return false;
   GlyphViewPainter::Scene withoutLabel = scene;
   withoutLabel.hideVorgLabel = true;
-  const QImage picture = GlyphPicture::Render(
+  QImage picture = GlyphPicture::Render(
       withoutLabel, QSizeF(GlyphPicture::kSide, GlyphPicture::kSide), ratio);
-  if (const QString reason = GlyphPicture::SavePNG(path, picture, window);
+  if (const QString reason = GlyphPicture::SavePNG(path, std::move(picture), window);
       !reason.isEmpty()) {
     ShowWriteFailure(reason);
   }

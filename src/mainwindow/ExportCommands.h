@@ -24,7 +24,7 @@ enum class ListForm { AllColumns, CIDOnly };
 
 // Writes rows, in their order, as a text file. False when the dialog was
 // cancelled, true once it went past the dialog (written or not).
-bool ExportGlyphList(ListForm form, const QList<GlyphRow>& rows);
+bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows);
 
 // Writes the picture of scene (the glyph view's drawing at 800 x 800 points,
 // the VORG label left out, at ratio pixels per point) as a PNG suggested as

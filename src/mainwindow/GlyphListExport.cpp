@@ -14,11 +14,11 @@ namespace {
 // per row or cell, so a list of tens of thousands of rows costs little more
 // than writing it.
 template <typename CellsOf>
-QByteArray Compose(const QList<GlyphRow>& rows, CellsOf cellsOf) {
+QByteArray Compose(const RowRefs& rows, CellsOf cellsOf) {
   QStringEncoder utf8(QStringEncoder::Utf8);
   qsizetype space = 0;
-  for (const GlyphRow& row : rows) {
-    for (const QString* cell : cellsOf(row))
+  for (const GlyphRow* row : rows) {
+    for (const QString* cell : cellsOf(*row))
       space += utf8.requiredSpace(cell->size()) + 1;
   }
   QByteArray bytes(space, Qt::Uninitialized);
@@ -27,7 +27,7 @@ QByteArray Compose(const QList<GlyphRow>& rows, CellsOf cellsOf) {
   for (qsizetype i = 0; i < rows.size(); ++i) {
     if (i > 0) *out++ = '\n';
     bool first = true;
-    for (const QString* cell : cellsOf(rows[i])) {
+    for (const QString* cell : cellsOf(*rows[i])) {
       if (!first) *out++ = '\t';
       first = false;
       out = utf8.appendToBuffer(out, *cell);
@@ -39,14 +39,21 @@ QByteArray Compose(const QList<GlyphRow>& rows, CellsOf cellsOf) {
 
 }  // namespace
 
-QByteArray AllColumns(const QList<GlyphRow>& rows) {
+RowRefs Refs(const QList<GlyphRow>& rows) {
+  RowRefs refs;
+  refs.reserve(rows.size());
+  for (const GlyphRow& row : rows) refs.append(&row);
+  return refs;
+}
+
+QByteArray AllColumns(const RowRefs& rows) {
   return Compose(rows, [](const GlyphRow& row) {
     return std::array<const QString*, 7>{&row.cid,  &row.sup,  &row.w,     &row.h,
                                          &row.cmap, &row.name, &row.glyphs};
   });
 }
 
-QByteArray CIDOnly(const QList<GlyphRow>& rows) {
+QByteArray CIDOnly(const RowRefs& rows) {
   return Compose(
       rows, [](const GlyphRow& row) { return std::array<const QString*, 1>{&row.cid}; });
 }

@@ -9,10 +9,15 @@ struct GlyphRow;
 // feed, with no line feed after the last row and no heading line.
 namespace GlyphListExport {
 
+// The rows to write, by reference: a list of tens of thousands of rows is
+// written without copying them.
+using RowRefs = QList<const GlyphRow*>;
+RowRefs Refs(const QList<GlyphRow>& rows);
+
 // Every row's seven cells (cid, sup, w, h, cmap, name, glyphs) joined by a tab.
-QByteArray AllColumns(const QList<GlyphRow>& rows);
+QByteArray AllColumns(const RowRefs& rows);
 
 // Every row's CID alone.
-QByteArray CIDOnly(const QList<GlyphRow>& rows);
+QByteArray CIDOnly(const RowRefs& rows);
 
 }  // namespace GlyphListExport

@@ -35,33 +35,32 @@ WindowProfile GetWindowProfile(const QRect& frame) {
   return {profile.Description(), profile};
 }
 
-Encoded EncodePng(const QImage& picture, const WindowProfile& display) {
+Encoded EncodePng(QImage picture, const WindowProfile& display) {
   Encoded result;
-  QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  QImage image = std::move(picture).convertToFormat(QImage::Format_RGB32);
+  std::optional<PngFile::EmbeddedProfile> embedded;
   if (display.profile.IsRgb()) {
-    QImage converted = rgb;
-    const QByteArray bytes = display.profile.Serialise();
-    if (!bytes.isEmpty() &&
-        display.profile.ConvertFromSrgb(converted.bits(), converted.width(),
-                                        converted.height(), converted.bytesPerLine())) {
-      const PngFile::Encoded png =
-          PngFile::Encode(converted, PngFile::EmbeddedProfile{display.name, bytes});
-      // A profile the encoder refuses leaves the picture in sRGB without it.
-      if (png.ok()) {
-        result.bytes = png.bytes;
-        result.withProfile = true;
-        return result;
-      }
+    embedded = PngFile::EmbeddedProfile{display.name, display.profile.Serialise()};
+    // A profile the encoder refuses is left out, and the picture stays in
+    // sRGB: a tiny picture finds out before the pixels are converted.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.fill(Qt::white);
+    if (embedded->bytes.isEmpty() || !PngFile::Encode(probe, embedded).ok() ||
+        !display.profile.ConvertFromSrgb(reinterpret_cast<QRgb*>(image.bits()),
+                                         qsizetype(image.width()) * image.height())) {
+      embedded.reset();
     }
   }
-  const PngFile::Encoded png = PngFile::Encode(rgb, std::nullopt);
+  const PngFile::Encoded png = PngFile::Encode(image, embedded);
   result.bytes = png.bytes;
   result.error = png.error;
+  result.withProfile = png.ok() && embedded.has_value();
   return result;
 }
 
-QString SavePNG(const QString& path, const QImage& picture, const QWidget& window) {
-  const Encoded png = EncodePng(picture, GetWindowProfile(window.frameGeometry()));
+QString SavePNG(const QString& path, QImage picture, const QWidget& window) {
+  const Encoded png =
+      EncodePng(std::move(picture), GetWindowProfile(window.frameGeometry()));
   if (!png.ok()) return png.error;
   return FileSave::WriteAll(path, png.bytes);
 }

@@ -47,10 +47,11 @@ struct Encoded {
   QString error;
   bool ok() const { return error.isEmpty(); }
 };
-Encoded EncodePng(const QImage& picture, const WindowProfile& display);
+// The picture is converted in place when it is not shared.
+Encoded EncodePng(QImage picture, const WindowProfile& display);
 
 // Writes the picture of window to path with its display's profile. Answers
 // "" on success, otherwise the reason; the old file is untouched then.
-QString SavePNG(const QString& path, const QImage& picture, const QWidget& window);
+QString SavePNG(const QString& path, QImage picture, const QWidget& window);
 
 }  // namespace GlyphPicture

@@ -54,12 +54,12 @@ void Flush(png_structp) {}
 
 // The libpng calls. Only plain values live in this frame, so that a
 // longjmp out of libpng skips no destructor.
-bool Write(png_structp png, png_infop info, const QImage& rgb, const char* keyword,
+bool Write(png_structp png, png_infop info, const QImage& xrgb, const char* keyword,
            const QByteArray* profile, QByteArray* out) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_write_fn(png, out, Append, Flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()),
-               static_cast<png_uint_32>(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(xrgb.width()),
+               static_cast<png_uint_32>(xrgb.height()), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (profile != nullptr) {
     png_set_iCCP(png, info, keyword, PNG_COMPRESSION_TYPE_BASE,
@@ -67,8 +67,15 @@ bool Write(png_structp png, png_infop info, const QImage& rgb, const char* keywo
                  static_cast<png_uint_32>(profile->size()));
   }
   png_write_info(png, info);
-  for (int y = 0; y < rgb.height(); ++y) {
-    png_write_row(png, rgb.constScanLine(y));
+  // The rows hold 32-bit 0xffRRGGBB words; libpng drops the filler byte.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
+#else
+  png_set_filler(png, 0, PNG_FILLER_BEFORE);
+#endif
+  for (int y = 0; y < xrgb.height(); ++y) {
+    png_write_row(png, xrgb.constScanLine(y));
   }
   png_write_end(png, nullptr);
   return true;
@@ -100,14 +107,14 @@ Encoded Encode(const QImage& picture, const std::optional<EmbeddedProfile>& prof
     result.error = QStringLiteral("The picture is empty.");
     return result;
   }
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const QImage xrgb = picture.convertToFormat(QImage::Format_RGB32);
   const QByteArray keyword = profile ? Keyword(profile->name) : QByteArray();
   Writer writer;
   if (!writer.IsValid()) {
     result.error = QStringLiteral("The PNG writer cannot be made.");
     return result;
   }
-  if (!Write(writer.png(), writer.info(), rgb, keyword.constData(),
+  if (!Write(writer.png(), writer.info(), xrgb, keyword.constData(),
              profile ? &profile->bytes : nullptr, &result.bytes)) {
     result.bytes.clear();
     result.error = QString::fromLatin1(writer.Failure());

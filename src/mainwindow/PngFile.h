@@ -21,6 +21,7 @@ struct Encoded {
 };
 
 // The picture's pixels (any format; transparency is dropped) as a PNG file.
+// A picture in QImage::Format_RGB32 is encoded as it is, without a copy.
 Encoded Encode(const QImage& picture, const std::optional<EmbeddedProfile>& profile);
 
 // A profile name as a PNG keyword: 1 to 79 Latin-1 printable characters

@@ -82,8 +82,7 @@ QByteArray ColourProfile::Serialise() const {
   return bytes;
 }
 
-bool ColourProfile::ConvertFromSrgb(uchar* pixels, int width, int height,
-                                    qsizetype stride) const {
+bool ColourProfile::ConvertFromSrgb(QRgb* pixels, qsizetype count) const {
   if (!IsRgb()) return false;
   const ColourProfile srgb = Srgb();
   if (!srgb.IsValid()) return false;
@@ -94,40 +93,32 @@ bool ColourProfile::ConvertFromSrgb(uchar* pixels, int width, int height,
 
   // A drawing holds few colours, mostly in long runs: each distinct colour is
   // converted once, all of them in one call, and then put in place.
-  const auto colourAt = [](const uchar* p) {
-    return quint32(p[0]) << 16 | quint32(p[1]) << 8 | quint32(p[2]);
-  };
-  QHash<quint32, qsizetype> indexOf;
+  QHash<QRgb, qsizetype> indexOf;
   std::vector<uchar> distinct;
-  for (int y = 0; y < height; ++y) {
-    const uchar* p = pixels + y * stride;
-    quint32 previous = ~0u;
-    for (int x = 0; x < width; ++x, p += 3) {
-      const quint32 colour = colourAt(p);
-      if (colour == previous) continue;
-      previous = colour;
-      if (indexOf.contains(colour)) continue;
-      indexOf.insert(colour, static_cast<qsizetype>(distinct.size()));
-      distinct.insert(distinct.end(), p, p + 3);
-    }
+  QRgb previous = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QRgb colour = pixels[i] | 0xFF000000u;
+    if (i > 0 && colour == previous) continue;
+    previous = colour;
+    if (indexOf.contains(colour)) continue;
+    indexOf.insert(colour, static_cast<qsizetype>(distinct.size()));
+    distinct.insert(distinct.end(),
+                    {static_cast<uchar>(qRed(colour)), static_cast<uchar>(qGreen(colour)),
+                     static_cast<uchar>(qBlue(colour))});
   }
   std::vector<uchar> converted(distinct.size());
   cmsDoTransform(transform.get(), distinct.data(), converted.data(),
                  static_cast<cmsUInt32Number>(distinct.size() / 3));
-  for (int y = 0; y < height; ++y) {
-    uchar* p = pixels + y * stride;
-    quint32 previous = ~0u;
-    const uchar* to = nullptr;
-    for (int x = 0; x < width; ++x, p += 3) {
-      const quint32 colour = colourAt(p);
-      if (colour != previous) {
-        previous = colour;
-        to = converted.data() + indexOf.value(colour);
-      }
-      p[0] = to[0];
-      p[1] = to[1];
-      p[2] = to[2];
+  QRgb from = 0;
+  QRgb to = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QRgb colour = pixels[i] | 0xFF000000u;
+    if (i == 0 || colour != from) {
+      from = colour;
+      const uchar* c = converted.data() + indexOf.value(colour);
+      to = qRgb(c[0], c[1], c[2]);
     }
+    pixels[i] = to;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <memory>
 
@@ -28,9 +29,10 @@ class ColourProfile {
   // The profile as bytes, ready to embed; empty when it cannot be written.
   QByteArray Serialise() const;
 
-  // Converts rows of 8-bit RGB pixels painted in sRGB into this profile's
-  // colours, in place. False when no conversion to this profile can be made.
-  bool ConvertFromSrgb(uchar* pixels, int width, int height, qsizetype stride) const;
+  // Converts opaque pixels painted in sRGB into this profile's colours, in
+  // place. False, with the pixels untouched, when no conversion to this
+  // profile can be made.
+  bool ConvertFromSrgb(QRgb* pixels, qsizetype count) const;
 
   void* Handle() const { return handle_.get(); }
 

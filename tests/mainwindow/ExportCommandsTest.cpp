@@ -6,10 +6,11 @@
 #include <QWidget>
 
 #include "common/FileSizeLimit.h"
+#include "common/PngReadBack.h"
 #include "common/ScriptedDialogs.h"
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/ExportCommands.h"
-#include "common/PngReadBack.h"
+#include "mainwindow/GlyphListExport.h"
 
 namespace {
 
@@ -43,12 +44,14 @@ class ExportCommandsTest : public ::testing::Test {
   // Runs one of the three commands with the dialog scripted to answer path.
   bool Run(int command, const QString& answer) {
     dialogs_.fileAnswers = {answer};
+    const QList<GlyphRow> rows = Rows();
+    const GlyphListExport::RowRefs refs = GlyphListExport::Refs(rows);
     switch (command) {
       case 0:
         return ExportCommands::ExportGlyphList(ExportCommands::ListForm::AllColumns,
-                                               Rows());
+                                               refs);
       case 1:
-        return ExportCommands::ExportGlyphList(ExportCommands::ListForm::CIDOnly, Rows());
+        return ExportCommands::ExportGlyphList(ExportCommands::ListForm::CIDOnly, refs);
       default:
         return ExportCommands::ExportPng("CID+1234", {}, 1.0, window_);
     }

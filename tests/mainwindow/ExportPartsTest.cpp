@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include "common/PngReadBack.h"
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/BaseFontMetrics.h"
 #include "mainwindow/GlyphListExport.h"
 #include "mainwindow/GlyphPicture.h"
 #include "mainwindow/PngFile.h"
-#include "common/PngReadBack.h"
 #include "mainwindow/TestSheet.h"
 #include "platform/ColourProfile.h"
 #include "platform/DisplayProfile.h"
@@ -53,8 +53,9 @@ TEST(GlyphListExportTest, RowsJoinedByLineFeedWithoutHeadingOrLastLineEnd) {
       {{}, "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GlyphListExport::AllColumns(c.rows), c.all);
-    EXPECT_EQ(GlyphListExport::CIDOnly(c.rows), c.cids);
+    const GlyphListExport::RowRefs rows = GlyphListExport::Refs(c.rows);
+    EXPECT_EQ(GlyphListExport::AllColumns(rows), c.all);
+    EXPECT_EQ(GlyphListExport::CIDOnly(rows), c.cids);
   }
 }
 
@@ -143,14 +144,16 @@ TEST(GlyphPictureTest, PngIsPlainRgbAndCarriesAFittingProfileUnderItsName) {
       {GlyphPicture::kProfileCannotBeOpened, {}},
       {"Gray", gray},
   };
+  const QImage coloured = Flat(qRgb(200, 100, 50));
   for (const auto& display : withoutProfile) {
-    const GlyphPicture::Encoded plain = GlyphPicture::EncodePng(grey, display);
+    const GlyphPicture::Encoded plain = GlyphPicture::EncodePng(coloured, display);
     ASSERT_TRUE(plain.ok());
     EXPECT_FALSE(plain.withProfile);
     const PngReadBack back = PngReadBack::FromBytes(plain.bytes);
     EXPECT_FALSE(back.hasIccp);
     EXPECT_FALSE(back.hasGama);
-    EXPECT_EQ(back.pixels.pixel(0, 0), qRgb(128, 128, 128));
+    EXPECT_EQ(back.pixels.pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_EQ(coloured.pixel(0, 0), qRgb(200, 100, 50));  // the caller's picture is kept
   }
 }
 
