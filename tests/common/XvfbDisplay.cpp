@@ -1,10 +1,8 @@
 #include "common/XvfbDisplay.h"
 
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdlib>
@@ -15,21 +13,26 @@ XvfbDisplay::XvfbDisplay() {
     failure_ = QStringLiteral("Xvfb is not installed");
     return;
   }
-  // A display number no other server holds.
-  int number = 200 + static_cast<int>(getpid() % 300);
-  while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-         QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-    ++number;
-  }
-  name_ = QStringLiteral(":%1").arg(number);
+  // The server picks a free display number itself and prints it once it
+  // accepts connections.
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  server_.start(program, {name_, QStringLiteral("-screen"), QStringLiteral("0"),
+  server_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp")});
   if (!server_.waitForStarted(5000)) {
     failure_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
     return;
   }
+  while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
+  }
+  bool isNumber = false;
+  const int number = QString::fromLatin1(server_.readLine()).trimmed().toInt(&isNumber);
+  if (!isNumber) {
+    failure_ = QStringLiteral("Xvfb named no display");
+    return;
+  }
+  name_ = QStringLiteral(":%1").arg(number);
   QElapsedTimer clock;
   clock.start();
   const QByteArray display = name_.toLatin1();
