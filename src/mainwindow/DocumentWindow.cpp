@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,15 @@
 
 #include "mainwindow/DocumentHost.h"
 #include "mainwindow/DocumentSearches.h"
+#include "mainwindow/ExportCommands.h"
 #include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
+#include "mainwindow/GlyphPicture.h"
 #include "mainwindow/GlyphView.h"
 #include "mainwindow/InfoPanelView.h"
 #include "mainwindow/ListSize.h"
 #include "platform/WindowStack.h"
+#include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
@@ -252,6 +256,12 @@ void DocumentWindow::AddMenuHandlers() {
                  [this] { return ViewSwitchDarkModeAction(); });
   handlers_.Bind(QStringLiteral("WindowkAdjustPosition"),
                  [this] { return WindowkAdjustPositionAction(); });
+  handlers_.Bind(QStringLiteral("FileExportPNG"),
+                 [this] { return FileExportPNGAction(); });
+  handlers_.Bind(QStringLiteral("GlyphListExportCIDOnly"),
+                 [this] { return GlyphListExportCIDOnlyAction(); });
+  handlers_.Bind(QStringLiteral("GlyphListExportAllColumns"),
+                 [this] { return GlyphListExportAllColumnsAction(); });
   handlers_.Bind(QStringLiteral("WindowInfoPanel"),
                  [this] { return browser_->WindowInfoPanelAction(); });
   handlers_.Bind(QStringLiteral("SemanticNameEdit"),
@@ -439,6 +449,54 @@ bool DocumentWindow::ViewSwitchDarkModeAction() {
 bool DocumentWindow::WindowkAdjustPositionAction() {
   WindowEx::AdjustWindow(this);
   return true;
+}
+
+// The picture is rendered apart from the live view, which keeps its size and
+// its VORG label and is not drawn again.
+bool DocumentWindow::FileExportPNGAction() {
+  if (glyphList_->SelectedRowIndex() < 0) return false;
+  return ExportCommands::ExportPng(cidLabel_->text(), glyphView_->CurrentScene(),
+                                   devicePixelRatioF(), *this);
+}
+
+namespace {
+
+// The list's typed rows in display order, by reference: the exports of a
+// full list would otherwise spend more on copying the rows than on writing.
+QList<const GlyphRow*> RowRefsInOrder(const GlyphList& list) {
+  QList<const GlyphRow*> rows;
+  rows.reserve(list.RowCount());
+  for (int row = 0; row < list.RowCount(); ++row) rows.append(&list.RowAt(row));
+  return rows;
+}
+
+}  // namespace
+
+bool DocumentWindow::GlyphListExportAllColumnsAction() {
+  return ExportCommands::ExportGlyphList(ExportCommands::ListForm::AllColumns,
+                                         RowRefsInOrder(*glyphList_));
+}
+
+bool DocumentWindow::GlyphListExportCIDOnlyAction() {
+  return ExportCommands::ExportGlyphList(ExportCommands::ListForm::CIDOnly,
+                                         RowRefsInOrder(*glyphList_));
+}
+
+void DocumentWindow::MakePDF() {
+  const QList<GlyphRow> rows = glyphList_->RowsInOrder();
+  if (rows.isEmpty()) return;
+  QList<TestSheet::Cell> cells;
+  for (int i = 0; i < rows.size() && i < TestSheet::kCells; ++i) {
+    // Selecting the row shows its glyph in the view, which is then drawn
+    // as it stands, label and all.
+    glyphList_->SetSelectedRowIndex(i);
+    cells.append({GlyphPicture::Render(glyphView_->CurrentScene(), glyphView_->size(),
+                                       devicePixelRatioF()),
+                  rows[i].cid, rows[i].cmap});
+  }
+  ExportCommands::WriteTestSheet(
+      QDir(AppPaths::DesktopFolder()).filePath(QString::fromLatin1(TestSheet::kFileName)),
+      cells);
 }
 
 QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }

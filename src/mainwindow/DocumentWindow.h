@@ -150,7 +150,15 @@ class DocumentWindow final : public QMainWindow,
   bool ListSmallerAction();
   bool ViewSwitchDarkModeAction();
   bool WindowkAdjustPositionAction();
+  bool FileExportPNGAction();
+  bool GlyphListExportAllColumnsAction();
+  bool GlyphListExportCIDOnlyAction();
   bool SemanticNameEditAction();
+
+  // The proof sheet of the list's first twenty glyphs on the desktop, opened
+  // when written. No command reaches it; it is kept for checking the drawing.
+  void MakePDF();
+  friend struct DocumentWindowTestAccess;
 
   GlyphView* glyphView_ = nullptr;
   GlyphList* glyphList_ = nullptr;
