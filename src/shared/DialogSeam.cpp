@@ -76,8 +76,11 @@ Provider* gProvider = nullptr;
 
 QWidget* DefaultParent() {
   if (QApplication::instance() == nullptr) return nullptr;
-  // The stack follows activation, and records a window brought to the front
-  // at once where the window manager reports its activation late.
+  // The active window is the one the user acted in; without one (the window
+  // manager has not reported an activation yet), the window last brought to
+  // the front.
+  if (QWidget* active = QApplication::activeWindow(); CanOwnDialogs(active))
+    return active;
   for (QWidget* window : WindowStack::Instance().FrontToBack()) {
     if (CanOwnDialogs(window)) return window;
   }

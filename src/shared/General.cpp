@@ -25,6 +25,13 @@ QString Remembered(const QString& chosen) {
   return chosen;
 }
 
+// A folder that does not exist (a desktop without a Desktop folder) is no
+// start either.
+QString StartFolder(const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return LastDialogFolder();
+  return folder;
+}
+
 void ShowNothingCouldOpen(const QString& what) {
   ShowAlertOK(No_application_could_open().arg(what), QString());
 }
@@ -85,15 +92,14 @@ QString No_application_could_open(const QString& lang) {
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  const QString start = folder.isEmpty() ? LastDialogFolder() : folder;
-  return Remembered(
-      DialogSeam::Current().ChooseSaveFile(suggestedName, extension, start, parent));
+  return Remembered(DialogSeam::Current().ChooseSaveFile(suggestedName, extension,
+                                                         StartFolder(folder), parent));
 }
 
 QString ShowOpenPanel(const QString& extension, const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  const QString start = folder.isEmpty() ? LastDialogFolder() : folder;
-  return Remembered(DialogSeam::Current().ChooseOpenFile(extension, start, parent));
+  return Remembered(
+      DialogSeam::Current().ChooseOpenFile(extension, StartFolder(folder), parent));
 }
 
 QString LastDialogFolder() {

@@ -43,8 +43,9 @@ QString No_application_could_open(const QString& lang = {});
 
 // The save dialog: answers the chosen path (a file that may not exist yet), or
 // "" when the user cancelled. An empty extension filters nothing. An empty
-// folder starts in the folder of the file last chosen in a save or open
-// dialog, or in the home folder before the first choice.
+// folder, or one that does not exist, starts in the folder of the file last
+// chosen in a save or open dialog, or in the home folder before the first
+// choice.
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder = {}, QWidget* parent = nullptr);
 

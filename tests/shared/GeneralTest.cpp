@@ -163,18 +163,25 @@ TEST_F(GeneralTest, NothingToOpenAPageOrRevealAFileSaysSoWithTheAddressOrPath) {
 TEST_F(GeneralTest, FileDialogsStartInTheHomeFolderThenInTheFolderLastUsed) {
   General::ResetLastDialogFolderForTesting();
   ScriptedDialogs dialogs;
-  dialogs.fileAnswers = {QStringLiteral("/data/lists/a.txt"), QString(),
-                         QStringLiteral("/data/png/b.png"), QString(), QString()};
+  QTemporaryDir desktop;
+  dialogs.fileAnswers = {QStringLiteral("/data/lists/a.txt"),
+                         QString(),
+                         QStringLiteral("/data/png/b.png"),
+                         QString(),
+                         QString(),
+                         QString()};
   General::ShowOpenPanel(QString());
   General::ShowSavePanel(QStringLiteral("x.txt"), QString());  // cancelled: no change
   General::ShowSavePanel(QStringLiteral("b.png"), QStringLiteral("png"));
   General::ShowOpenPanel(QString());
   General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
-                         QStringLiteral("/home/u/Desktop"));  // a folder of its own
+                         desktop.path());  // a folder of its own
+  General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
+                         desktop.filePath("missing"));  // one that does not exist
   QStringList folders;
   for (const auto& request : dialogs.fileRequests) folders << request.folder;
   EXPECT_EQ(folders, QStringList({QDir::homePath(), "/data/lists", "/data/lists",
-                                  "/data/png", "/home/u/Desktop"}));
+                                  "/data/png", desktop.path(), "/data/png"}));
   General::ResetLastDialogFolderForTesting();
 }
 
