@@ -68,15 +68,6 @@ double MedianOf(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-void ResetModules() {
-  General::ResetQuitRequestForTesting();
-  Preferences::ResetForTesting();
-  InfoDB::ResetForTesting();
-  AFDKO::ResetForTesting();
-  FontInfo::ResetForTesting();
-  MainMenuBar::Reset();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -126,10 +117,10 @@ int main(int argc, char* argv[]) {
   auto finish = [&] {
     app.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetModules();
+    App::ResetModulesForTesting();
   };
   // The first start copies the template; the measured ones find the copy.
-  ResetModules();
+  App::ResetModulesForTesting();
   start();
   finish();
   // The three are measured in turns, so that a busy machine slows all alike.
@@ -139,7 +130,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < kRuns; ++i) {
     inTurnTimes.push_back(Milliseconds(runToolsInTurn));
     atOnceTimes.push_back(Milliseconds(runToolsAtOnce));
-    ResetModules();
+    App::ResetModulesForTesting();
     startupTimes.push_back(Milliseconds(start));
     finish();
   }
