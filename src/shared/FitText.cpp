@@ -20,9 +20,24 @@ QSize Needed(const QWidget* control, int designWidth) {
   return control->sizeHint();
 }
 
-void Place(QWidget* control, const QRect& design) {
+void Place(QWidget* control, const QRect& design, Grow grow) {
   if (control == nullptr) return;
-  control->setGeometry(Grown(design, Needed(control, design.width())));
+  QSize needed = Needed(control, design.width());
+  if (grow == Grow::HeightOnly) needed.setWidth(0);
+  control->setGeometry(Grown(design, needed));
+}
+
+void Fit(QWidget* control, Grow grow) {
+  if (control == nullptr) return;
+  Place(control, control->geometry(), grow);
+}
+
+void PlaceLines(QLabel* label, const QRect& design, int lines) {
+  if (label == nullptr) return;
+  const QMargins margins = label->contentsMargins();
+  const int height = lines * label->fontMetrics().lineSpacing() + margins.top() +
+                     margins.bottom() + 2 * label->margin();
+  label->setGeometry(Grown(design, {0, height}));
 }
 
 }  // namespace FitText

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 // Controls are placed at the sizes of their design, which assumed the
@@ -20,7 +21,19 @@ QRect Grown(const QRect& design, const QSize& needed);
 // design width.
 QSize Needed(const QWidget* control, int designWidth);
 
+// Which sides may grow: popups, fields and buttons show their texts in a
+// width of their own design (a popup's list shows its rows whole) and grow
+// only in height.
+enum class Grow { WidthAndHeight, HeightOnly };
+
 // Sets the control's geometry to the design frame grown to hold its text.
-void Place(QWidget* control, const QRect& design);
+void Place(QWidget* control, const QRect& design, Grow grow = Grow::WidthAndHeight);
+
+// The same with the control's current geometry as the design frame.
+void Fit(QWidget* control, Grow grow = Grow::WidthAndHeight);
+
+// A label made for a number of lines whatever its text: its width stays, its
+// height becomes at least that many lines of its font.
+void PlaceLines(QLabel* label, const QRect& design, int lines);
 
 }  // namespace FitText

@@ -50,4 +50,26 @@ TEST(FitTextTest, AWrappingLabelKeepsItsWidthAndTakesTheHeightOfItsLines) {
   EXPECT_GT(label->height(), 50);
 }
 
+TEST(FitTextTest, PopupsAndFieldsGrowOnlyInHeightAndTwoLineLabelsHoldTwoLines) {
+  QWidget window;
+  QFont large = window.font();
+  large.setPixelSize(18);
+  auto* box =
+      new QCheckBox(QStringLiteral("a caption much wider than its frame"), &window);
+  box->setFont(large);
+  FitText::Place(box, {232, 20, 40, 10}, FitText::Grow::HeightOnly);
+  EXPECT_EQ(box->geometry().topLeft(), QPoint(232, 20));
+  EXPECT_EQ(box->width(), 40);
+  EXPECT_GE(box->height(), box->sizeHint().height());
+
+  auto* label = new QLabel(QStringLiteral("one line"), &window);
+  label->setFont(large);
+  label->setGeometry(232, 171, 384, 30);
+  FitText::PlaceLines(label, label->geometry(), 2);
+  EXPECT_EQ(label->width(), 384);
+  EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+  FitText::Fit(label);  // fits its one line already: stays
+  EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
 }  // namespace
