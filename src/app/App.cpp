@@ -137,8 +137,12 @@ void App::AddMenuHandlers() {
     return true;
   });
   bind("DevelopShowAlways", [this] { return DevelopShowAlwaysAction(); });
-  bind("FileSourceVersions", [] {
-    WindowSourceVersions::Instance()->ShowInFront();
+  bind("FileSourceVersions", [this] {
+    // A floating window like the panels: above the document windows, below
+    // the dialogs.
+    WindowSourceVersions* window = WindowSourceVersions::Instance();
+    if (!window->isVisible()) FloatingPanel::Float(window, frontmostDocumentWindow());
+    window->ShowInFront();
     return true;
   });
   bind("FileResetDatabaseFiletoOriginal",
