@@ -141,9 +141,7 @@ void App::AddMenuHandlers() {
   bind("FileSourceVersions", [this] {
     // A floating window like the panels: above the document windows, below
     // the dialogs.
-    WindowSourceVersions* window = WindowSourceVersions::Instance();
-    if (!window->isVisible()) FloatingPanel::Float(window, frontmostDocumentWindow());
-    window->ShowInFront();
+    WindowSourceVersions::Instance(frontmostDocumentWindow())->ShowInFront();
     return true;
   });
   bind("FileResetDatabaseFiletoOriginal",
