@@ -1,7 +1,10 @@
 // Speed of the application's start-up on the reference font, printed as a
 // ratio against a baseline measured in the same run:
 //   startup  the Open event through the first document window shown (offscreen)
-//   tools    the five runs of tx and spot alone on the same font
+//   tools    the five runs of tx and spot on the same font, one after another
+// The start-up runs the five at the same time, so it should cost about the
+// longest of them rather than their sum. The five runs at the same time
+// alone are printed as well.
 // The start-up finds a working copy already in place, as every start but the
 // first does. Each time is the median of several runs.
 // Usage: bench_startup [fontconfig file listing the reference font]
@@ -84,11 +87,23 @@ int main(int argc, char* argv[]) {
   AFDKO::Get();
   if (AFDKO::txBin().isEmpty()) Fail("tx and spot are missing from the resources");
 
-  auto runTools = [&] {
-    AFDKO::Get();
-    if (std::holds_alternative<FontInfo::ToolFailure>(FontInfo::RunTools(font->path))) {
-      Fail("a tool failed on " + font->path);
+  const QList<AFDKO::Command> commands = {
+      {AFDKO::txBin(), {QStringLiteral("-4"), font->path}},
+      {AFDKO::spotBin(), {QStringLiteral("-t"), QStringLiteral("hmtx"), font->path}},
+      {AFDKO::spotBin(), {QStringLiteral("-t"), QStringLiteral("vmtx"), font->path}},
+      {AFDKO::spotBin(), {QStringLiteral("-t"), QStringLiteral("head"), font->path}},
+      {AFDKO::spotBin(), {QStringLiteral("-t"), QStringLiteral("VORG"), font->path}},
+  };
+  auto runToolsInTurn = [&] {
+    for (const AFDKO::Command& command : commands) {
+      if (!AFDKO::Run(command.program, command.arguments).ok)
+        Fail(command.program + " failed on " + font->path);
     }
+  };
+  auto runToolsAtOnce = [&] {
+    AFDKO::Get();
+    if (std::holds_alternative<FontInfo::ToolFailure>(FontInfo::RunTools(font->path)))
+      Fail("a tool failed on " + font->path);
   };
 
   std::unique_ptr<App> app;
@@ -108,22 +123,26 @@ int main(int argc, char* argv[]) {
   App::ResetModulesForTesting();
   start();
   finish();
-  // The two are measured in turns, so that a busy machine slows both alike.
-  std::vector<double> toolTimes;
+  // The three are measured in turns, so that a busy machine slows all alike.
+  std::vector<double> inTurnTimes;
+  std::vector<double> atOnceTimes;
   std::vector<double> startupTimes;
   for (int i = 0; i < kRuns; ++i) {
-    toolTimes.push_back(Milliseconds(runTools));
+    inTurnTimes.push_back(Milliseconds(runToolsInTurn));
+    atOnceTimes.push_back(Milliseconds(runToolsAtOnce));
     App::ResetModulesForTesting();
     startupTimes.push_back(Milliseconds(start));
     finish();
   }
-  const double tools = MedianOf(toolTimes);
+  const double inTurn = MedianOf(inTurnTimes);
+  const double atOnce = MedianOf(atOnceTimes);
   const double startup = MedianOf(startupTimes);
 
   std::printf("font     %s (%lld glyphs)\n", qPrintable(font->path),
               static_cast<long long>(glyphs));
-  std::printf("tools    %.1f ms (five runs of tx and spot)\n", tools);
+  std::printf("tools    %.1f ms (five runs of tx and spot, one after another)\n", inTurn);
+  std::printf("at once  %.1f ms (the same five runs at the same time)\n", atOnce);
   std::printf("startup  %.1f ms (Open through the first window shown)\n", startup);
-  std::printf("ratio    %.2f (target <= 1.30)\n", startup / tools);
+  std::printf("ratio    %.2f (startup / tools, target <= 0.60)\n", startup / inTurn);
   return 0;
 }

@@ -2,12 +2,15 @@
 
 #include "app/AboutDialog.h"
 #include "app/App.h"
+#include "shared/QtTranslation.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varentis"));
   QApplication::setApplicationVersion(QString::fromLatin1(App::kVersion));
   QApplication::setWindowIcon(AboutDialog::ApplicationIcon());
+  // Qt's own dialogs, menus and buttons speak the user's language as well.
+  QtTranslation::Install();
   // The application decides itself when it ends: after its Quit command, a
   // Quit alert, or when its last document window closes with no panel open.
   QApplication::setQuitOnLastWindowClosed(false);

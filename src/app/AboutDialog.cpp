@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shared/Localization.h"
 
@@ -60,5 +61,9 @@ AboutDialog::AboutDialog(const QString& name, const QString& version, QWidget* p
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-  setFixedSize(sizeHint());
+  // Wide enough that the window manager shows the name in the title bar
+  // whole beside its buttons.
+  constexpr int kTitleBarButtons = 160;
+  const int titleWidth = fontMetrics().horizontalAdvance(name) + kTitleBarButtons;
+  setFixedSize(std::max(sizeHint().width(), titleWidth), sizeHint().height());
 }

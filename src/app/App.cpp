@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QThread>
-#include <QUrl>
 #include <exception>
 
 #include "app/AboutDialog.h"
@@ -29,9 +27,11 @@
 #include "mainwindow/FontInfo.h"
 #include "panels/InfoPanel.h"
 #include "panels/NameEditSheet.h"
+#include "platform/FloatingPanel.h"
 #include "platform/KeyboardState.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
+#include "shared/DialogSeam.h"
 #include "shared/General.h"
 #include "shared/LocalizedMenu.h"
 #include "shared/Preferences.h"
@@ -138,8 +138,10 @@ void App::AddMenuHandlers() {
     return true;
   });
   bind("DevelopShowAlways", [this] { return DevelopShowAlwaysAction(); });
-  bind("FileSourceVersions", [] {
-    WindowSourceVersions::Instance()->ShowInFront();
+  bind("FileSourceVersions", [this] {
+    // A floating window like the panels: above the document windows, below
+    // the dialogs.
+    WindowSourceVersions::Instance(frontmostDocumentWindow())->ShowInFront();
     return true;
   });
   bind("FileResetDatabaseFiletoOriginal",
@@ -339,12 +341,17 @@ void App::QuitWhenNothingIsOpen() {
   Close();
 }
 
-void App::ShowInfoPanel() {
+void App::ShowInfoPanel(QWidget* owner) {
   if (!InfoP.isNull()) {
     InfoP->show();
     return;
   }
   InfoP = new InfoPanel();
+  // Above the document windows, below every dialog; the application's
+  // shortcuts work while it is the active window.
+  FloatingPanel::Float(InfoP.data(),
+                       owner != nullptr ? owner : frontmostDocumentWindow());
+  Bar().AttachShortcutsTo(InfoP.data());
   connect(InfoP.data(), &InfoPanel::Closed, this, [this, panel = InfoP.data()] {
     if (InfoP == panel) InfoP = nullptr;
   });
@@ -366,7 +373,7 @@ void App::ToggleInfoPanel(DocumentWindow* feed) {
     InfoP->close();
     return;
   }
-  ShowInfoPanel();
+  ShowInfoPanel(feed);
   if (InfoP.isNull()) return;
   InfoP->SetFeed(feed);
   WindowEx::AdjustWindow(InfoP.data());
@@ -431,7 +438,7 @@ bool App::AppAboutAction() {
   AboutDialog about(QApplication::applicationName().isEmpty()
                         ? AppPaths::ExecutableName()
                         : QApplication::applicationName(),
-                    QString::fromLatin1(kVersion));
+                    QString::fromLatin1(kVersion), DialogSeam::DefaultParent());
   about.exec();
   return true;
 }
@@ -450,12 +457,12 @@ bool App::DefaultSizeAction(int index) {
 }
 
 bool App::HelpAJ1Action() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAdobeJapan1Page)));
+  General::OpenWebPage(QString::fromLatin1(kAdobeJapan1Page));
   return true;
 }
 
 bool App::HelpCMapAction() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(kCMapResourcesPage)));
+  General::OpenWebPage(QString::fromLatin1(kCMapResourcesPage));
   return true;
 }
 

@@ -60,7 +60,9 @@ class App final : public QObject, public DocumentHost {
 
   // Shows the information panel; when none is open, makes one at the
   // remembered frame with the remembered Skip-aalt state and keeps it in InfoP.
-  void ShowInfoPanel();
+  // Opens the information panel (or shows the open one), floating above
+  // owner, or above the frontmost document window when owner is null.
+  void ShowInfoPanel(QWidget* owner = nullptr);
 
   // What the document windows ask of the application.
   void AddDocument(DocumentWindow* window) override;

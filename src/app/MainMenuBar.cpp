@@ -295,6 +295,13 @@ void MainMenuBar::AttachTo(QMenuBar* bar) const {
   for (QMenu* menu : topLevel_) bar->addMenu(menu);
 }
 
+void MainMenuBar::AttachShortcutsTo(QWidget* window) const {
+  // Qt looks a shortcut up through the widgets that show its action: the
+  // menus, then the menu bars that show the menus. A panel that holds the
+  // menus' own actions serves as such a widget while it is visible.
+  for (QMenu* menu : topLevel_) window->addAction(menu->menuAction());
+}
+
 void MainMenuBar::SetApplicationContext(const MenuHandlers* handlers,
                                         std::function<void()> enable) {
   appHandlers_ = handlers;

@@ -75,6 +75,10 @@ class MainMenuBar final : public QObject {
   // Adds the five menus to a window's menu bar.
   void AttachTo(QMenuBar* bar) const;
 
+  // Lets the menus' shortcuts work while window (a panel without a menu bar)
+  // is the active window, also when no document window is open.
+  void AttachShortcutsTo(QWidget* window) const;
+
   // The application's handlers and its part of the enabling pass.
   void SetApplicationContext(const MenuHandlers* handlers, std::function<void()> enable);
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "platform/FloatingPanel.h"
 #include "shared/AppPaths.h"
 
 namespace {
@@ -18,10 +19,11 @@ QPointer<WindowSourceVersions>& OpenInstance() {
 
 }  // namespace
 
-WindowSourceVersions* WindowSourceVersions::Instance() {
+WindowSourceVersions* WindowSourceVersions::Instance(QWidget* owner) {
   QPointer<WindowSourceVersions>& instance = OpenInstance();
   if (instance.isNull()) {
     instance = new WindowSourceVersions();
+    FloatingPanel::Float(instance.data(), owner);
     instance->show();
   }
   return instance;
@@ -45,9 +47,7 @@ QString WindowSourceVersions::ReadVersions(const QString& path) {
 
 // A floating, fixed-size window with only a close button, centred on the
 // main screen.
-WindowSourceVersions::WindowSourceVersions()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+WindowSourceVersions::WindowSourceVersions() : QWidget(nullptr, FloatingPanel::Flags()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Source Versions"));
   setFixedSize(350, 130);

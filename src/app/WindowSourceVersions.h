@@ -14,7 +14,9 @@ class WindowSourceVersions final : public QWidget {
 
  public:
   // The open window, or a new one, built and shown.
-  static WindowSourceVersions* Instance();
+  // The open window, or a new one shown floating above owner (a document
+  // window, or none) and every document window activated later.
+  static WindowSourceVersions* Instance(QWidget* owner = nullptr);
 
   // Shows the window and brings it to the front.
   void ShowInFront();

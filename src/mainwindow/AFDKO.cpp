@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <memory>
+#include <vector>
 
 #include "shared/AppPaths.h"
 #include "shared/General.h"
@@ -90,6 +93,26 @@ RunResult Run(const QString& program, const QStringList& arguments) {
   }
   result.ok = true;
   return result;
+}
+
+QList<RunResult> RunAll(const QList<Command>& commands) {
+  // Each run waits for its process in a thread of its own, so that every
+  // process keeps its pipes drained while the others work; the caller still
+  // waits for all of them, as for a single run. QThread rather than a bare
+  // thread: a QProcess needs a thread that Qt started.
+  std::vector<RunResult> results(static_cast<size_t>(commands.size()));
+  std::vector<std::unique_ptr<QThread>> threads;
+  threads.reserve(results.size());
+  for (size_t i = 0; i < results.size(); ++i) {
+    const Command& command = commands.at(static_cast<qsizetype>(i));
+    RunResult* result = &results[i];
+    threads.emplace_back(QThread::create(
+        [command, result] { *result = Run(command.program, command.arguments); }));
+    threads.back()->start();
+  }
+  for (const auto& thread : threads) thread->wait();
+  return QList<RunResult>(std::make_move_iterator(results.begin()),
+                          std::make_move_iterator(results.end()));
 }
 
 }  // namespace AFDKO

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +40,17 @@ struct RunResult {
 // Standard error is read apart so that the tool's warnings never mix with
 // the lines its output parsers count.
 RunResult Run(const QString& program, const QStringList& arguments);
+
+// One tool run: the program and its argument list.
+struct Command {
+  QString program;
+  QStringList arguments;
+};
+
+// Runs every command at the same time, each in a process of its own whose
+// standard output and standard error are read apart, and returns when the
+// last one has ended. The results are in the order of the commands; every
+// command runs to its end even when another one fails.
+QList<RunResult> RunAll(const QList<Command>& commands);
 
 }  // namespace AFDKO

@@ -27,6 +27,7 @@
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
+#include "shared/FitText.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
 #include "shared/SearchField.h"
@@ -195,6 +196,22 @@ void DocumentWindow::CreateControls() {
                       addGlyphsBox_,    listToolButton_, reflectAllVorgBox_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+  // The frames above are the design's; where the system's font needs more
+  // (Japanese captions, a larger font), a control keeps its left and top and
+  // grows until its text is whole.
+  using FitText::Grow;
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           supplementPopup_, cidListPopup_, cidField_, codePointField_, characterField_,
+           gsubField_, nameField_, infoButton_, listToolButton_}) {
+    FitText::Fit(control, Grow::HeightOnly);
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{cidLabel_, addGlyphsBox_, reflectAllVorgBox_}) {
+    FitText::Fit(control);
+  }
+  // The semantic-name label always shows two lines.
+  FitText::PlaceLines(nameLabel_, nameLabel_->geometry(), 2);
+
   PlaceAnchoredControls();
   ConnectSearchAndSelection();
 }
@@ -293,8 +310,8 @@ void DocumentWindow::PlaceAnchoredControls() {
   glyphList_->setGeometry(kListLeft, kListTop,
                           content.width() - kListLeft - kListRightMargin,
                           content.height() - kListTop - kListBottomMargin);
-  countLabel_->setGeometry(kCountLeft, content.height() - kCountBottomMargin - 17, 100,
-                           17);
+  FitText::Place(countLabel_,
+                 {kCountLeft, content.height() - kCountBottomMargin - 17, 100, 17});
 }
 
 void DocumentWindow::SetDefaultWindowTitle() {

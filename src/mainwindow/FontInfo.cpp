@@ -55,15 +55,20 @@ void ShowFailure(const ToolFailure& failure, const QString& fontFile) {
 const BaseFontMetrics* BaseFont() { return gBaseFont.get(); }
 
 std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile) {
-  ToolOutputs outputs;
+  QList<AFDKO::Command> commands;
   for (const Run& run : kRuns) {
     const QString program =
         run.tool == QLatin1String("tx") ? AFDKO::txBin() : AFDKO::spotBin();
     // The font's path goes as one argument: it may hold blanks.
-    AFDKO::RunResult result = AFDKO::Run(program, run.options + QStringList{fontFile});
-    if (!result.ok)
-      return ToolFailure{CommandText(run.tool, run.options), result.errorText};
-    outputs.*run.output = std::move(result.output);
+    commands.append({program, run.options + QStringList{fontFile}});
+  }
+  QList<AFDKO::RunResult> results = AFDKO::RunAll(commands);
+  ToolOutputs outputs;
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const Run& run = kRuns[i];
+    if (!results[i].ok)
+      return ToolFailure{CommandText(run.tool, run.options), results[i].errorText};
+    outputs.*run.output = std::move(results[i].output);
   }
   return outputs;
 }

@@ -39,7 +39,9 @@ struct ToolFailure {
 };
 
 // The five tool runs alone (tx once, spot four times) on fontFile, with the
-// tools AFDKO::Get() located; stops at the first run that fails.
+// tools AFDKO::Get() located, all at the same time. When runs fail, the one
+// named is the first of them in the order tx -4, spot -t hmtx, vmtx, head,
+// VORG.
 std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile);
 
 // Reads the record from the outputs. Fails when the outputs give no glyph, a

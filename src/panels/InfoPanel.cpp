@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 
 #include "mainwindow/InfoPanelFeed.h"
+#include "platform/FloatingPanel.h"
+#include "shared/FitText.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
 #include "shared/TextArea.h"
@@ -20,11 +22,9 @@ QFont SmallSystemFont(const QFont& base) {
 
 }  // namespace
 
-InfoPanel::InfoPanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-  // A tool window without a parent floats above the document windows only
-  // with the stay-on-top hint.
+InfoPanel::InfoPanel(QWidget* parent) : QWidget(parent, FloatingPanel::Flags()) {
+  // Floats above the document windows once FloatingPanel::Float() placed it;
+  // close button only.
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Localized::kInfo());
   resize(300, 400);
@@ -108,6 +108,8 @@ void InfoPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int stripTop = height() - kCheckBoxRow;
   textArea_->setGeometry(0, 0, width(), stripTop);
-  lock_->setGeometry(7, stripTop, 55, kCheckBoxRow);
-  skipAalt_->setGeometry(63, stripTop, 100, kCheckBoxRow);
+  // The captions stay whole in every language: a box wider than its design
+  // grows to the right.
+  FitText::Place(lock_, {7, stripTop, 55, kCheckBoxRow});
+  FitText::Place(skipAalt_, {63, stripTop, 100, kCheckBoxRow});
 }

@@ -9,7 +9,7 @@
 namespace FileReveal {
 namespace {
 
-std::function<void(const QString&)> gRevealer;
+std::function<bool(const QString&)> gRevealer;
 
 // Activating a file manager that is not running yet can take a moment.
 constexpr int kShowItemsTimeoutMs = 5000;
@@ -28,20 +28,17 @@ bool ShowItemsOverDBus(QDBusConnection bus, const QString& path) {
 
 }  // namespace
 
-void RevealOver(const QDBusConnection& bus, const QString& path) {
-  if (ShowItemsOverDBus(bus, path)) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+bool RevealOver(const QDBusConnection& bus, const QString& path) {
+  if (ShowItemsOverDBus(bus, path)) return true;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
-void Reveal(const QString& path) {
-  if (gRevealer) {
-    gRevealer(path);
-    return;
-  }
-  RevealOver(QDBusConnection::sessionBus(), path);
+bool Reveal(const QString& path) {
+  if (gRevealer) return gRevealer(path);
+  return RevealOver(QDBusConnection::sessionBus(), path);
 }
 
-void SetRevealerForTesting(std::function<void(const QString&)> revealer) {
+void SetRevealerForTesting(std::function<bool(const QString&)> revealer) {
   gRevealer = std::move(revealer);
 }
 

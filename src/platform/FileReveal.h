@@ -10,13 +10,15 @@ class QDBusConnection;
 // or, when no file manager answers, its folder opened by the desktop.
 namespace FileReveal {
 
-void Reveal(const QString& path);
+// False when neither a file manager nor the desktop answered.
+bool Reveal(const QString& path);
 
 // Reveal over the given bus in place of the session bus.
-void RevealOver(const QDBusConnection& bus, const QString& path);
+bool RevealOver(const QDBusConnection& bus, const QString& path);
 
 // Test-only: replace how a file is revealed (an empty function restores the
-// desktop's), so that tests open no window.
-void SetRevealerForTesting(std::function<void(const QString&)> revealer);
+// desktop's), so that tests open no window. The function answers whether
+// something showed the file.
+void SetRevealerForTesting(std::function<bool(const QString&)> revealer);
 
 }  // namespace FileReveal

@@ -36,6 +36,13 @@ class Provider {
                                QWidget* parent) = 0;
 };
 
+// The window a dialog shown without a parent belongs to: the active window of
+// the application, or else its frontmost visible window (the one last
+// activated or brought to the front); null when none is visible. The Qt dialogs are
+// centred over it and kept above it (a floating panel included), while staying modal for
+// the whole application.
+QWidget* DefaultParent();
+
 // The provider in use: the Qt one unless a test installed another.
 Provider& Current();
 

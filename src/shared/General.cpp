@@ -1,8 +1,11 @@
 #include "shared/General.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <QUrl>
 
 #include "platform/FileReveal.h"
 #include "platform/SystemVersion.h"
@@ -14,6 +17,24 @@ namespace General {
 namespace {
 
 bool gQuitRequested = false;
+QString gLastDialogFolder;
+
+// A chosen file makes its folder the start of the next dialog.
+QString Remembered(const QString& chosen) {
+  if (!chosen.isEmpty()) gLastDialogFolder = QFileInfo(chosen).absolutePath();
+  return chosen;
+}
+
+// A folder that does not exist (a desktop without a Desktop folder) is no
+// start either.
+QString StartFolder(const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return LastDialogFolder();
+  return folder;
+}
+
+void ShowNothingCouldOpen(const QString& what) {
+  ShowAlertOK(No_application_could_open().arg(what), QString());
+}
 
 bool ShowCautionAlert(DialogSeam::AlertKind kind, const QString& caption,
                       const QString& message, const QString& explanation,
@@ -63,20 +84,37 @@ bool QuitRequested() { return gQuitRequested; }
 
 void ResetQuitRequestForTesting() { gQuitRequested = false; }
 
+QString No_application_could_open(const QString& lang) {
+  return Localization::Lookup("General.No_application_could_open",
+                              "No application could open \u201C%1\u201D.", lang);
+}
+
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  return DialogSeam::Current().ChooseSaveFile(suggestedName, extension, folder, parent);
+  return Remembered(DialogSeam::Current().ChooseSaveFile(suggestedName, extension,
+                                                         StartFolder(folder), parent));
 }
 
 QString ShowOpenPanel(const QString& extension, const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  return DialogSeam::Current().ChooseOpenFile(extension, folder, parent);
+  return Remembered(
+      DialogSeam::Current().ChooseOpenFile(extension, StartFolder(folder), parent));
 }
+
+QString LastDialogFolder() {
+  return gLastDialogFolder.isEmpty() ? QDir::homePath() : gLastDialogFolder;
+}
+
+void ResetLastDialogFolderForTesting() { gLastDialogFolder.clear(); }
 
 void ShowInFinder(const QString& path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  FileReveal::Reveal(path);
+  if (!FileReveal::Reveal(path)) ShowNothingCouldOpen(QDir::toNativeSeparators(path));
+}
+
+void OpenWebPage(const QString& address) {
+  if (!QDesktopServices::openUrl(QUrl(address))) ShowNothingCouldOpen(address);
 }
 
 void BringFrontmostMe() { WindowActivation::BringApplicationToFront(); }

@@ -37,19 +37,37 @@ bool QuitRequested();
 // Test-only: forget an earlier Quit alert.
 void ResetQuitRequestForTesting();
 
+// Alert text when nothing on the desktop opened an address or a file: "No
+// application could open “%1”." (key "General.No_application_could_open").
+QString No_application_could_open(const QString& lang = {});
+
 // The save dialog: answers the chosen path (a file that may not exist yet), or
-// "" when the user cancelled. An empty extension filters nothing; an empty
-// folder starts in the platform's default folder.
+// "" when the user cancelled. An empty extension filters nothing. An empty
+// folder, or one that does not exist, starts in the folder of the file last
+// chosen in a save or open dialog, or in the home folder before the first
+// choice.
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder = {}, QWidget* parent = nullptr);
 
-// The open dialog: answers the chosen existing file, or "" when cancelled.
+// The open dialog: answers the chosen existing file, or "" when cancelled;
+// starts where ShowSavePanel does.
 QString ShowOpenPanel(const QString& extension, const QString& folder = {},
                       QWidget* parent = nullptr);
 
+// The folder an open or save dialog without a folder of its own starts in.
+QString LastDialogFolder();
+
+// Test-only: forget the folder of the last choice.
+void ResetLastDialogFolderForTesting();
+
 // Shows the file selected in the desktop's file manager. Does nothing for ""
-// or a file that does not exist.
+// or a file that does not exist. When nothing answers, an OK alert names the
+// file (No_application_could_open()).
 void ShowInFinder(const QString& path);
+
+// Opens a web page in the desktop's browser. When nothing answers, an OK
+// alert names the address.
+void OpenWebPage(const QString& address);
 
 // Brings the application's window to the front.
 void BringFrontmostMe();

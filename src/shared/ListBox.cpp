@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
 
 #include "platform/Appearance.h"
 #include "shared/ArrayEx.h"
@@ -109,7 +112,9 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   setTextElideMode(Qt::ElideRight);
   setShowGrid(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Only when the texts need more than the list's width (large list sizes,
+  // long names): the columns never cut a text.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAttribute(Qt::WA_MacShowFocusRect, false);
   SetFontSize(11);
   SetDefaultRowHeight(17);
@@ -127,6 +132,26 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit selectedRowChanged(SelectedRowIndex()); });
+  // The columns follow the texts they hold.
+  // The columns follow the texts they hold. The longest texts are noted as
+  // rows arrive; the widths are laid out once the filling is over.
+  connect(model_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) {
+            NoteLongestTexts(first, last);
+            ScheduleColumnWidths();
+          });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    longest_.clear();
+    NoteLongestTexts(0, RowCount() - 1);
+    ScheduleColumnWidths();
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) {
+            NoteLongestTexts(from.row(), to.row());
+            ScheduleColumnWidths();
+          });
+  connect(model_, &QAbstractItemModel::headerDataChanged, this,
+          &ListBox::ScheduleColumnWidths);
 }
 
 void ListBox::Open() {
@@ -184,9 +209,60 @@ void ListBox::SetColumnWidths(const QString& widths) {
   ApplyColumnWidths();
 }
 
+void ListBox::NoteLongestTexts(int first, int last) {
+  // The longest texts of a column by characters are kept, a handful of them,
+  // and measured when the widths are laid out: widths follow lengths closely
+  // enough in these columns, and a full list holds tens of thousands of cells.
+  // A rewritten cell's old text may stay among them; it only ever widens.
+  constexpr size_t kKept = 8;
+  longest_.resize(static_cast<size_t>(std::max(0, ColumnCount())));
+  for (int column = 0; column < ColumnCount(); ++column) {
+    std::vector<QString>& kept = longest_[static_cast<size_t>(column)];
+    for (int row = std::max(0, first); row <= last && row < RowCount(); ++row) {
+      const QString text = model_->CellTextAt(row, column);
+      if (kept.size() == kKept && text.size() <= kept.back().size()) continue;
+      auto at = std::find_if(kept.begin(), kept.end(), [&text](const QString& t) {
+        return t.size() < text.size();
+      });
+      kept.insert(at, text);
+      if (kept.size() > kKept) kept.pop_back();
+    }
+  }
+}
+
+void ListBox::ScheduleColumnWidths() {
+  if (widthsScheduled_) return;
+  widthsScheduled_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        widthsScheduled_ = false;
+        ApplyColumnWidths();
+      },
+      Qt::QueuedConnection);
+}
+
+QList<int> ListBox::TextWidths() const {
+  const QFontMetrics cellMetrics(font());
+  const QFontMetrics headingMetrics(horizontalHeader()->font());
+  const int cellMargins =
+      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+  constexpr int kHeadingMargins = 2 * 4 + 2;  // the label's inset and the separator
+  QList<int> widths;
+  for (int column = 0; column < ColumnCount(); ++column) {
+    int width = headingMetrics.horizontalAdvance(HeaderAt(column)) + kHeadingMargins;
+    if (static_cast<size_t>(column) < longest_.size()) {
+      for (const QString& text : longest_[static_cast<size_t>(column)])
+        width = std::max(width, cellMetrics.horizontalAdvance(text) + cellMargins);
+    }
+    widths.append(width);
+  }
+  return widths;
+}
+
 void ListBox::ApplyColumnWidths() {
-  const QList<int> widths =
-      ListBoxLook::ColumnWidths(columnWidths_, ColumnCount(), viewport()->width());
+  const QList<int> widths = ListBoxLook::ColumnWidths(columnWidths_, ColumnCount(),
+                                                      viewport()->width(), TextWidths());
   for (int column = 0; column < widths.size(); ++column)
     setColumnWidth(column, widths.at(column));
 }
@@ -227,8 +303,25 @@ void ListBox::resizeEvent(QResizeEvent* event) {
   ApplyColumnWidths();
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(event);
+}
+
 void ListBox::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ApplyColumnWidths();
   // The row and heading colours follow the desktop's appearance.
   if (event->type() == QEvent::PaletteChange) {
     viewport()->update();

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include <QtGlobal>
+#include <vector>
 
 #include "shared/ListBoxModel.h"
 
@@ -79,6 +80,10 @@ class ListBox : public QTableView {
     model_->SetRowComparison(std::move(comparison));
   }
 
+  // What each column's widest text (its heading or a cell) needs at the
+  // list's font, margins included. No column is made narrower than that.
+  QList<int> TextWidths() const;
+
   qint64 SystemVer() const { return systemVer_; }
   bool IsDark() const;
 
@@ -90,13 +95,21 @@ class ListBox : public QTableView {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // A right click leaves the selection as it was; the context menu acts on
+  // the selected row.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void ApplyColumnWidths();
+  void NoteLongestTexts(int first, int last);
+  void ScheduleColumnWidths();
 
   ListBoxModel* model_;
   qint64 systemVer_ = 0;
   bool opened_ = false;
   bool hasBorder_ = true;
   QString columnWidths_;
+  std::vector<std::vector<QString>> longest_;  // per column, longest first
+  bool widthsScheduled_ = false;
 };

@@ -51,7 +51,11 @@ HeaderPainting Header(qint64 systemVersion, bool dark, bool hasBorder, bool last
   return paint;
 }
 
-QList<int> ColumnWidths(const QString& spec, int columnCount, int available) {
+QList<int> ColumnWidths(const QString& spec, int columnCount, int available,
+                        const QList<int>& needed) {
+  const auto need = [&needed](int column) {
+    return column < needed.size() ? std::max(0, needed.at(column)) : 0;
+  };
   const QStringList parts = spec.split(QLatin1Char(','));
   QList<int> widths(columnCount, -1);
   int fixed = 0;
@@ -59,16 +63,33 @@ QList<int> ColumnWidths(const QString& spec, int columnCount, int available) {
     bool ok = false;
     const int width = parts.at(i).trimmed().toInt(&ok);
     if (!ok || width < 0) continue;
-    widths[i] = width;
-    fixed += width;
+    widths[i] = std::max(width, need(i));
+    fixed += widths[i];
   }
-  const int shared = static_cast<int>(std::count(widths.begin(), widths.end(), -1));
-  if (shared == 0) return widths;
-  const int rest = std::max(0, available - fixed);
-  int extra = rest % shared;
-  for (int& width : widths) {
-    if (width != -1) continue;
-    width = rest / shared + (extra > 0 ? 1 : 0);
+  QList<int> sharing;
+  for (int i = 0; i < columnCount; ++i) {
+    if (widths[i] == -1) sharing.append(i);
+  }
+  int rest = std::max(0, available - fixed);
+  // Columns whose equal share would cut their text take their need and leave
+  // the sharing; repeated, since each such column leaves less for the rest.
+  for (bool changed = true; changed && !sharing.isEmpty();) {
+    changed = false;
+    const int share = rest / static_cast<int>(sharing.size());
+    for (qsizetype k = 0; k < sharing.size(); ++k) {
+      const int column = sharing.at(k);
+      if (need(column) <= share) continue;
+      widths[column] = need(column);
+      rest = std::max(0, rest - need(column));
+      sharing.removeAt(k);
+      changed = true;
+      break;
+    }
+  }
+  if (sharing.isEmpty()) return widths;
+  int extra = rest % static_cast<int>(sharing.size());
+  for (const int column : sharing) {
+    widths[column] = rest / static_cast<int>(sharing.size()) + (extra > 0 ? 1 : 0);
     if (extra > 0) --extra;
   }
   return widths;

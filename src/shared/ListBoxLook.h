@@ -45,6 +45,13 @@ HeaderPainting Header(qint64 systemVersion, bool dark, bool hasBorder, bool last
 // widths, and the columns given as "*" (or left empty) share what remains of
 // available equally, the first ones taking any pixel left over. Columns
 // beyond the text share like "*".
-QList<int> ColumnWidths(const QString& spec, int columnCount, int available);
+//
+// needed (one width per column, or empty) is what each column's widest text
+// takes at the list's font. A column is never narrower than that: a numbered
+// column grows to it, and a shared column that its share would cut takes its
+// need first, the others sharing what is left. The widths may then add up to
+// more than available; the list scrolls sideways.
+QList<int> ColumnWidths(const QString& spec, int columnCount, int available,
+                        const QList<int>& needed = {});
 
 }  // namespace ListBoxLook

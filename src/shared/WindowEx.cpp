@@ -1,8 +1,11 @@
 #include "shared/WindowEx.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace WindowEx {
@@ -55,6 +58,56 @@ class WidgetTarget final : public Target {
  private:
   QWidget* window_;
 };
+
+const char* const kWatchedProperty = "varentisAdjustWhenFramed";
+
+// The window manager adds its frame (title bar included) only once it maps a
+// window; until then the frame is the client area, and a window pulled in by
+// it keeps its title bar above the screen's edge. The adjustment is made once
+// more when the window is first exposed, by then inside its frame.
+class AdjustWhenFramed final : public QObject {
+ public:
+  explicit AdjustWhenFramed(QWidget* window) : QObject(window), window_(window) {
+    window->setProperty(kWatchedProperty, true);
+    // The native window exists from the first show on.
+    if (window->windowHandle() != nullptr) {
+      window->windowHandle()->installEventFilter(this);
+    } else {
+      window->installEventFilter(this);
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (window_.isNull()) return false;
+    if (watched == window_ && event->type() == QEvent::Show &&
+        window_->windowHandle() != nullptr) {
+      window_->removeEventFilter(this);
+      window_->windowHandle()->installEventFilter(this);
+      return false;
+    }
+    if (event->type() == QEvent::Expose && window_->windowHandle() == watched &&
+        window_->windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      window_->setProperty(kWatchedProperty, false);
+      WidgetTarget target(window_);
+      AdjustWindow(target);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+void AdjustAgainWhenFramed(QWidget* window) {
+  if (window->testAttribute(Qt::WA_Mapped) || !window->isWindow() ||
+      window->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+      window->property(kWatchedProperty).toBool()) {
+    return;
+  }
+  new AdjustWhenFramed(window);
+}
 
 }  // namespace
 
@@ -122,6 +175,7 @@ void AdjustWindow(QWidget* window) {
   if (!window) return;
   WidgetTarget target(window);
   AdjustWindow(target);
+  AdjustAgainWhenFramed(window);
 }
 
 void SetCornerTopLeft(QWidget* window, int margin) {

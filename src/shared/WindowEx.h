@@ -48,7 +48,9 @@ void AdjustWindow(Target& window);
 // away from both edges, shortened where it reached past the bottom or right.
 void SetCornerTopLeft(Target& window, int margin);
 
-// The same for real windows.
+// The same for real windows. A window not shown on the screen yet is adjusted
+// once more when it is first exposed, when its frame (the title bar that the
+// window manager adds) is known.
 void AdjustWindow(QWidget* window);
 void SetCornerTopLeft(QWidget* window, int margin);
 

@@ -85,6 +85,15 @@ TEST_F(DevelopExchangeTest, ExportWritesTheColumnInTableOrder) {
   AddRow("12", "3042", "Kana.a", "");
   const QString target = Path("out.csv");
   dialogs_.fileAnswers = {target};
+  // A Desktop folder of the test's own, named as the desktop names it.
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  QDir().mkpath(Path("config"));
+  QDir().mkpath(Path("Desktop"));
+  QFile dirs(Path("config/user-dirs.dirs"));
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("XDG_DESKTOP_DIR=\"" + Path("Desktop").toUtf8() + "\"\n");
+  dirs.close();
+  qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
 
   DevelopExchange::DevelopExportWithKind("CMap");
   EXPECT_EQ(ReadFile(target), QByteArray("1\t0020, 00A0\n0\t\n12\t3042"));
@@ -92,8 +101,9 @@ TEST_F(DevelopExchangeTest, ExportWritesTheColumnInTableOrder) {
   EXPECT_EQ(dialogs_.fileRequests[0].kind, "save");
   EXPECT_EQ(dialogs_.fileRequests[0].suggestedName, "Develop-CMap.csv");
   EXPECT_EQ(dialogs_.fileRequests[0].extension, "");
-  EXPECT_EQ(dialogs_.fileRequests[0].folder,
-            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+  EXPECT_EQ(dialogs_.fileRequests[0].folder, Path("Desktop"));
+  configHome.isNull() ? qunsetenv("XDG_CONFIG_HOME")
+                      : qputenv("XDG_CONFIG_HOME", configHome);
 
   dialogs_.fileAnswers = {target};
   DevelopExchange::DevelopExportWithKind("HorizontalWidth");

@@ -129,18 +129,43 @@ TEST_F(FontInfoTest, RunsTheFiveToolsWithAnArgumentList) {
   EXPECT_EQ(read.vorg, Fixture("spot-VORG.txt"));
 }
 
-TEST_F(FontInfoTest, AFailingRunNamesTheToolAndStops) {
+TEST_F(FontInfoTest, TheFirstFailingRunInOrderIsNamed) {
   WriteScript(Resource("tx"), kFakeTx);
   WriteScript(Resource("spot"),
-              "case \"$2\" in vmtx) echo 'spot: cannot read vmtx' >&2; exit 1;; esac\n" +
+              "case \"$2\" in\n"
+              "  VORG) echo 'spot: cannot read VORG' >&2; exit 1;;\n"
+              "  vmtx) sleep 0.3; echo 'spot: cannot read vmtx' >&2; exit 1;;\n"
+              "esac\n" +
                   kFakeSpot);
   AFDKO::Get();
   const auto outputs = FontInfo::RunTools(FontWithBlanks());
   ASSERT_TRUE(std::holds_alternative<FontInfo::ToolFailure>(outputs));
   const auto& failure = std::get<FontInfo::ToolFailure>(outputs);
+  // VORG fails first in time, but vmtx comes first in the order of the runs.
   EXPECT_EQ(failure.tool, "spot -t vmtx");
   EXPECT_EQ(failure.reason, "spot: cannot read vmtx");
-  EXPECT_EQ(ToolRuns(), 2);  // tx and spot -t hmtx; head and VORG never ran
+  EXPECT_EQ(ToolRuns(), 3);  // tx, hmtx and head ran to their end as well
+}
+
+// Each stand-in waits until all five have started; run one after another,
+// the first would wait in vain and fail.
+TEST_F(FontInfoTest, TheFiveRunsRunAtTheSameTime) {
+  const QByteArray waitForAll =
+      "mkdir -p \"$(dirname \"$0\")/started\"\n"
+      "mktemp \"$(dirname \"$0\")/started/XXXXXX\" > /dev/null\n"
+      "i=0\n"
+      "while [ \"$(ls \"$(dirname \"$0\")/started\" | wc -l)\" -lt 5 ]; do\n"
+      "  i=$((i + 1)); [ $i -gt 600 ] && { echo 'ran alone' >&2; exit 3; }\n"
+      "  sleep 0.05\n"
+      "done\n";
+  WriteScript(Resource("tx"), waitForAll + kFakeTx);
+  WriteScript(Resource("spot"), waitForAll + kFakeSpot);
+  AFDKO::Get();
+  const auto outputs = FontInfo::RunTools(FontWithBlanks());
+  ASSERT_TRUE(std::holds_alternative<FontInfo::ToolOutputs>(outputs))
+      << std::get<FontInfo::ToolFailure>(outputs).reason.toStdString();
+  EXPECT_EQ(ToolRuns(), 5);
+  EXPECT_EQ(std::get<FontInfo::ToolOutputs>(outputs).hmtx, Fixture("spot-hmtx.txt"));
 }
 
 TEST_F(FontInfoTest, RealToolsFailOnAFileThatIsNoFont) {

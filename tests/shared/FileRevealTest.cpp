@@ -124,7 +124,7 @@ TEST_F(FileRevealTest, AsksTheFileManagerToShowTheFileSelected) {
   thread.start();
   ASSERT_TRUE(thread.ready.tryAcquire(1, 10000));
   OpenedUrls opened;
-  FileReveal::RevealOver(AppBus(), path_);
+  EXPECT_TRUE(FileReveal::RevealOver(AppBus(), path_));
   thread.quit();
   thread.wait();
   QMutexLocker lock(&manager.mutex);
@@ -134,9 +134,14 @@ TEST_F(FileRevealTest, AsksTheFileManagerToShowTheFileSelected) {
 }
 
 TEST_F(FileRevealTest, OpensTheFolderWhenNoFileManagerAnswers) {
-  OpenedUrls opened;
-  FileReveal::RevealOver(AppBus(), path_);
-  EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(dir_.path())});
+  {
+    OpenedUrls opened;
+    EXPECT_TRUE(FileReveal::RevealOver(AppBus(), path_));
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(dir_.path())});
+  }
+  // Neither a file manager nor the desktop (the offscreen platform opens no
+  // address of its own).
+  EXPECT_FALSE(FileReveal::RevealOver(AppBus(), path_));
 }
 
 }  // namespace

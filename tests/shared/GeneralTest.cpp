@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "common/ScriptedDialogs.h"
 #include "common/TestFolders.h"
@@ -105,7 +108,10 @@ TEST_F(GeneralTest, FileDialogsPassTheirRequestAndAnswer) {
 
 TEST_F(GeneralTest, ShowInFinderRevealsOnlyExistingFiles) {
   QStringList revealed;
-  FileReveal::SetRevealerForTesting([&](const QString& path) { revealed << path; });
+  FileReveal::SetRevealerForTesting([&](const QString& path) {
+    revealed << path;
+    return true;
+  });
   QTemporaryDir dir;
   const QString existing = dir.filePath(QStringLiteral("AJ1.sqlite"));
   QFile file(existing);
@@ -118,4 +124,67 @@ TEST_F(GeneralTest, ShowInFinderRevealsOnlyExistingFiles) {
   EXPECT_EQ(revealed, QStringList{existing});
 }
 
+// Records the web pages the desktop would have opened.
+class OpenedPages : public QObject {
+  Q_OBJECT
+ public:
+  OpenedPages() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+  }
+  ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(GeneralTest, NothingToOpenAPageOrRevealAFileSaysSoWithTheAddressOrPath) {
+  ScriptedDialogs dialogs;
+  const QString page = QStringLiteral("https://example.org/aj1");
+  {
+    OpenedPages browser;
+    General::OpenWebPage(page);
+    EXPECT_EQ(browser.urls, QList<QUrl>{QUrl(page)});
+  }
+  EXPECT_TRUE(dialogs.alerts.isEmpty());
+  // The offscreen platform has no browser of its own.
+  General::OpenWebPage(page);
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("AJ1.sqlite"));
+  QFile(file).open(QIODevice::WriteOnly);
+  FileReveal::SetRevealerForTesting([](const QString&) { return false; });
+  General::ShowInFinder(file);
+  FileReveal::SetRevealerForTesting({});
+  EXPECT_EQ(dialogs.AlertLines(),
+            QStringList({"OK|No application could open \u201C" + page + "\u201D.|",
+                         "OK|No application could open \u201C" + file + "\u201D.|"}));
+}
+
+TEST_F(GeneralTest, FileDialogsStartInTheHomeFolderThenInTheFolderLastUsed) {
+  General::ResetLastDialogFolderForTesting();
+  ScriptedDialogs dialogs;
+  QTemporaryDir desktop;
+  dialogs.fileAnswers = {QStringLiteral("/data/lists/a.txt"),
+                         QString(),
+                         QStringLiteral("/data/png/b.png"),
+                         QString(),
+                         QString(),
+                         QString()};
+  General::ShowOpenPanel(QString());
+  General::ShowSavePanel(QStringLiteral("x.txt"), QString());  // cancelled: no change
+  General::ShowSavePanel(QStringLiteral("b.png"), QStringLiteral("png"));
+  General::ShowOpenPanel(QString());
+  General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
+                         desktop.path());  // a folder of its own
+  General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
+                         desktop.filePath("missing"));  // one that does not exist
+  QStringList folders;
+  for (const auto& request : dialogs.fileRequests) folders << request.folder;
+  EXPECT_EQ(folders, QStringList({QDir::homePath(), "/data/lists", "/data/lists",
+                                  "/data/png", desktop.path(), "/data/png"}));
+  General::ResetLastDialogFolderForTesting();
+}
+
 }  // namespace
+
+#include "GeneralTest.moc"

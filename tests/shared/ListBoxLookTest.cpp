@@ -97,4 +97,40 @@ TEST(ListBoxLookTest, ColumnWidthsShareTheRestAmongStars) {
         << c.spec << " " << c.available;
 }
 
+// What the texts need at the list's font: a numbered column grows to it, a
+// shared column takes it before the others share the rest, and the total may
+// pass the width available.
+TEST(ListBoxLookTest, ColumnWidthsNeverCutAText) {
+  struct Case {
+    const char* spec;
+    int available;
+    QList<int> needed;
+    QList<int> widths;
+  } cases[] = {
+      // Everything fits: the design's widths.
+      {"50,32,42,42,140,*,*",
+       680,
+       {30, 20, 30, 30, 120, 150, 0},
+       {50, 32, 42, 42, 140, 187, 187}},
+      // A numbered column whose text is wider grows; the shared ones give way.
+      {"50,32,42,42,140,*,*",
+       680,
+       {30, 20, 30, 30, 200, 0, 0},
+       {50, 32, 42, 42, 200, 157, 157}},
+      // One long name takes its width, the other column the rest.
+      {"50,32,42,42,140,*,*",
+       680,
+       {0, 0, 0, 0, 0, 250, 60},
+       {50, 32, 42, 42, 140, 250, 124}},
+      // The largest list size: both names whole, wider than the list.
+      {"86,50,71,71,275,*,*",
+       665,
+       {60, 20, 45, 45, 190, 130, 120},
+       {86, 50, 71, 71, 275, 130, 120}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ListBoxLook::ColumnWidths(c.spec, 7, c.available, c.needed), c.widths)
+        << c.spec << " " << c.available;
+}
+
 }  // namespace

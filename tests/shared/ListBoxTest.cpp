@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 
 #include "shared/ListBox.h"
 
@@ -107,6 +110,65 @@ TEST_F(ListBoxTest, SelectionIsOneRowOrNone) {
   list_.SetSelectedRowIndex(-1);
   EXPECT_EQ(list_.SelectedRowIndex(), -1);
   EXPECT_EQ(changes, (QList<int>{1, -1}));
+}
+
+// The context menu acts on the selected row: a right click on another row
+// leaves the selection where it was, and still asks for the menu.
+TEST_F(ListBoxTest, ARightClickLeavesTheSelectionAsItWas) {
+  list_.AddRows(Rows({{"1"}, {"2"}, {"3"}}));
+  list_.setContextMenuPolicy(Qt::CustomContextMenu);
+  list_.resize(300, 200);
+  list_.show();
+  list_.SetSelectedRowIndex(0);
+  int menus = 0;
+  QObject::connect(&list_, &QWidget::customContextMenuRequested, [&] { ++menus; });
+  const QPoint onRow2 = list_.visualRect(list_.model()->index(2, 0)).center();
+  auto press = [&](Qt::MouseButton button, QEvent::Type type) {
+    QMouseEvent event(type, onRow2, list_.viewport()->mapToGlobal(onRow2), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list_.viewport(), &event);
+  };
+  press(Qt::RightButton, QEvent::MouseButtonPress);
+  press(Qt::RightButton, QEvent::MouseButtonRelease);
+  press(Qt::RightButton, QEvent::MouseButtonDblClick);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, onRow2,
+                         list_.viewport()->mapToGlobal(onRow2));
+  QApplication::sendEvent(list_.viewport(), &menu);
+  EXPECT_EQ(list_.SelectedRowIndex(), 0);
+  EXPECT_EQ(menus, 1);
+
+  press(Qt::LeftButton, QEvent::MouseButtonPress);  // a left click still selects
+  EXPECT_EQ(list_.SelectedRowIndex(), 2);
+}
+
+// At the largest list size the design's widths leave the name columns too
+// narrow for their names: they take what their texts need, and the list
+// scrolls sideways.
+TEST_F(ListBoxTest, ColumnsHoldTheirWholeTextsAtEveryListSize) {
+  list_.SetColumnCount(7);
+  const char* const headings[] = {
+      "CID", "Sap", "hW", "vH", "CMap - UniJIS2004", "Semantic Name", "Glyphs Name"};
+  for (int column = 0; column < 7; ++column) list_.SetHeaderAt(column, headings[column]);
+  list_.resize(682, 348);
+  list_.show();
+  list_.AddRows(
+      Rows({{"1125", "0", "full", "full", "4E9C", "Kanji.r30.c21", "uni4E9C"},
+            {"4108", "0", "full", "full", "4E9E", "Kanji.r50.c33", "uni4E9E"}}));
+  for (const int size : {11, 20}) {
+    list_.SetFontSize(size);
+    list_.SetColumnWidths(size == 11 ? "50,32,42,42,140,*,*" : "86,50,71,71,275,*,*");
+    const QFontMetrics metrics(list_.font());
+    for (int column = 0; column < 7; ++column) {
+      EXPECT_GT(list_.columnWidth(column), metrics.horizontalAdvance(headings[column]))
+          << size << " " << column;
+      EXPECT_GT(list_.columnWidth(column),
+                metrics.horizontalAdvance(list_.CellTextAt(0, column)))
+          << size << " " << column;
+    }
+    if (size == 11) {
+      EXPECT_EQ(list_.columnWidth(0), 50) << "the design's width where the texts fit";
+    }
+  }
 }
 
 TEST_F(ListBoxTest, SizesAndWidths) {

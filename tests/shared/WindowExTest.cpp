@@ -117,4 +117,21 @@ TEST(WindowExTest, RealWindowsArePlacedOnTheirScreen) {
   EXPECT_EQ(WindowEx::GetWindowScreen(nullptr), 0);
 }
 
+// A panel restored from a preferences file with its title bar above the
+// screen: adjusted before the window manager framed it, and once more when it
+// is shown inside its frame (here the frame moves it off the screen again).
+TEST(WindowExTest, ARestoredFrameOffTheScreenIsPulledBackOnceShown) {
+  QWidget panel(nullptr, Qt::Tool);
+  panel.setGeometry(5000, -60, 300, 400);
+  WindowEx::AdjustWindow(&panel);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(panel.frameGeometry()));
+
+  panel.move(panel.x(), area.top() - 20);  // what a late frame does
+  panel.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.contains(panel.frameGeometry())) << panel.frameGeometry().y();
+  EXPECT_EQ(panel.size(), QSize(300, 400));
+}
+
 }  // namespace
