@@ -184,4 +184,64 @@ TEST_F(EndToEndTest, PopupsAndFieldsSearch) {
   EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM AJ1")), QStringLiteral("23060"));
 }
 
+// Opens the File menu from the menu bar and walks down to its downs-th item
+// (separators and disabled items are skipped), then right into a submenu
+// and down again when rights is set; Return chooses.
+void ChooseFromFileMenu(const DesktopSession& desktop, const QString& window, int downs,
+                        int submenuDowns = -1) {
+  desktop.Activate(window);
+  desktop.Click(window, 20, 10);
+  QThread::msleep(300);
+  for (int i = 0; i < downs; ++i) desktop.Key(QStringLiteral("Down"));
+  if (submenuDowns >= 0) {
+    desktop.Key(QStringLiteral("Right"));
+    for (int i = 0; i < submenuDowns; ++i) desktop.Key(QStringLiteral("Down"));
+  }
+  desktop.Key(QStringLiteral("Return"));
+}
+
+// Answers the save dialog that is opening with a whole path.
+void SaveAs(const DesktopSession& desktop, const QString& window, const QString& path) {
+  ASSERT_FALSE(FocusLeaving(desktop, window).isEmpty()) << "no save dialog";
+  QThread::msleep(500);
+  desktop.Key(QStringLiteral("ctrl+a"));
+  desktop.Type(path);
+  desktop.Key(QStringLiteral("Return"));
+  QThread::msleep(800);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The exports from the File menu: the selected glyph as PNG and the list in
+// both text forms, in the list's order.
+TEST_F(EndToEndTest, ExportsFromTheFileMenu) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("1125")), QStringLiteral("CID+1125"));
+  const QString out = home_.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+
+  // New, Close, Export PNG...
+  ChooseFromFileMenu(desktop_, window, 3);
+  SaveAs(desktop_, window, out + QStringLiteral("/glyph.png"));
+  EXPECT_TRUE(FileBytes(out + QStringLiteral("/glyph.png")).startsWith("\x89PNG\r\n"));
+
+  // Glyph List: Export CID Only..., Export All Columns...
+  ChooseFromFileMenu(desktop_, window, 4, 0);
+  SaveAs(desktop_, window, out + QStringLiteral("/cid.txt"));
+  EXPECT_EQ(FileBytes(out + QStringLiteral("/cid.txt")), QByteArray("1125\n4108"));
+  ChooseFromFileMenu(desktop_, window, 4, 1);
+  SaveAs(desktop_, window, out + QStringLiteral("/all.txt"));
+  EXPECT_EQ(FileBytes(out + QStringLiteral("/all.txt")),
+            QByteArray("1125\t0\tfull\tfull\t4E9C\tKanji.r30.c21\t\n"
+                       "4108\t0\tfull\tfull\t4E9E\tKanji.r50.c33\t"));
+
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+}
+
 }  // namespace
