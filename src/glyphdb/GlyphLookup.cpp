@@ -3,78 +3,69 @@
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/Sqlite.h"
 
-GlyphLookup::GlyphLookup(Sqlite::Connection& db) : db_(db) {}
+namespace GlyphLookup {
+namespace {
 
-GlyphLookup::~GlyphLookup() = default;
+constexpr int kCidColumn = 0;
+constexpr int kCmapColumn = 4;
 
-void GlyphLookup::Report(const Sqlite::Statement& statement) {
-  if (reported_) return;
-  reported_ = true;
-  DatabaseAlerts::ShowQueryError(statement.Error());
-}
-
-std::optional<GlyphRow> GlyphLookup::FirstRow(Sqlite::Statement& statement) {
-  std::optional<GlyphRow> found;
-  switch (statement.Step()) {
-    case Sqlite::StepResult::Row:
-      found = GlyphRow::FromStatement(statement);
-      break;
-    case Sqlite::StepResult::Done:
-      break;
-    case Sqlite::StepResult::Error:
-      Report(statement);
-      break;
-  }
-  statement.Reset();  // holds no read lock between lines
+Found Wanting(const QList<QString>& keys) {
+  Found found;
+  found.index.reserve(keys.size());
+  for (const QString& key : keys) found.index.insert(key, -1);
+  // At most one row per key: growing a list of rows copies every row it holds.
+  found.rows.reserve(found.index.size());
   return found;
 }
 
-std::optional<GlyphRow> GlyphLookup::ByCID(const QString& cid) {
-  if (!byCid_) {
-    byCid_ = std::make_unique<Sqlite::Statement>(
-        db_,
-        QStringLiteral("SELECT %1 FROM AJ1 WHERE cid = ?1").arg(GlyphRow::SelectList()));
-  }
-  byCid_->BindText(1, cid);
-  return FirstRow(*byCid_);
+// Takes the statement's row for key when key is wanted and not found yet.
+void Take(Found& found, const QString& key, const Sqlite::Statement& row) {
+  const auto at = found.index.find(key);
+  if (at == found.index.end() || at.value() >= 0) return;
+  at.value() = found.rows.size();
+  found.rows.append(GlyphRow::FromStatement(row));
 }
 
-void GlyphLookup::IndexCodePoints() {
-  Sqlite::Statement all(db_,
-                        QStringLiteral("SELECT rowid, cmap FROM AJ1 ORDER BY rowid"));
-  QHash<QString, qint64> rows;
+// Walks every row of AJ1 in table order (the order in which a single lookup
+// meets them) and hands it to onRow. A failure is reported and ends with
+// nothing found.
+template <typename OnRow>
+Found EveryRow(Sqlite::Connection& db, Found found, OnRow onRow) {
+  if (found.index.isEmpty()) return found;
+  Sqlite::Statement rows(
+      db,
+      QStringLiteral("SELECT %1 FROM AJ1 ORDER BY rowid").arg(GlyphRow::SelectList()));
   for (;;) {
-    switch (all.Step()) {
-      case Sqlite::StepResult::Row: {
-        const qint64 rowId = all.ColumnText(0).toLongLong();
-        const QString cmap = all.ColumnText(1);
-        if (cmap.isEmpty()) continue;
-        for (const QString& element : cmap.split(QStringLiteral(", "))) {
-          const QString key = element.toUpper();
-          if (!rows.contains(key)) rows.insert(key, rowId);
-        }
+    switch (rows.Step()) {
+      case Sqlite::StepResult::Row:
+        onRow(found, rows);
         continue;
-      }
       case Sqlite::StepResult::Done:
-        codePointRows_ = std::move(rows);
-        return;
+        return found;
       case Sqlite::StepResult::Error:
-        Report(all);
-        codePointRows_.emplace();  // finds nothing from now on
-        return;
+        DatabaseAlerts::ShowQueryError(rows.Error());
+        return {};
     }
   }
 }
 
-std::optional<GlyphRow> GlyphLookup::ByCodePoint(const QString& codePoint) {
-  if (!codePointRows_) IndexCodePoints();
-  const auto found = codePointRows_->constFind(codePoint.toUpper());
-  if (found == codePointRows_->cend()) return std::nullopt;
-  if (!byRowId_) {
-    byRowId_ = std::make_unique<Sqlite::Statement>(
-        db_, QStringLiteral("SELECT %1 FROM AJ1 WHERE rowid = ?1")
-                 .arg(GlyphRow::SelectList()));
-  }
-  byRowId_->BindInt(1, found.value());
-  return FirstRow(*byRowId_);
+}  // namespace
+
+Found RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids) {
+  return EveryRow(db, Wanting(cids), [](Found& found, const Sqlite::Statement& row) {
+    Take(found, row.ColumnText(kCidColumn), row);
+  });
 }
+
+Found RowsWithCodePoints(Sqlite::Connection& db, const QList<QString>& codePoints) {
+  return EveryRow(db, Wanting(codePoints),
+                  [](Found& found, const Sqlite::Statement& row) {
+                    const QString cmap = row.ColumnText(kCmapColumn);
+                    if (cmap.isEmpty()) return;
+                    for (const QString& element : cmap.split(QStringLiteral(", "))) {
+                      Take(found, element.toUpper(), row);
+                    }
+                  });
+}
+
+}  // namespace GlyphLookup

@@ -7,21 +7,27 @@
 
 namespace ListSearch {
 
-QList<GlyphRow> Find(const QString& text, int kind, GlyphLookup& lookup) {
-  QList<GlyphRow> rows;
-  for (const QString& line : ListToolText::SearchLines(text)) {
+QList<GlyphRow> Find(const QString& text, int kind, Sqlite::Connection& db) {
+  const QStringList lines = ListToolText::SearchLines(text);
+  QList<QString> keys;
+  keys.reserve(lines.size());
+  for (const QString& line : lines) {
     const auto key = ListToolText::LookupKey(line, kind);
-    if (!key) continue;
-    const auto row =
-        kind == ListToolText::kKindCid ? lookup.ByCID(*key) : lookup.ByCodePoint(*key);
-    if (row) rows.append(*row);
+    if (key) keys.append(*key);
+  }
+  const GlyphLookup::Found found = kind == ListToolText::kKindCid
+                                       ? GlyphLookup::RowsWithCIDs(db, keys)
+                                       : GlyphLookup::RowsWithCodePoints(db, keys);
+  QList<GlyphRow> rows;
+  rows.reserve(keys.size());
+  for (const QString& key : keys) {
+    if (const GlyphRow* row = found.Row(key)) rows.append(*row);
   }
   return rows;
 }
 
 QList<GlyphRow> Find(const QString& text, int kind) {
-  GlyphLookup lookup(InfoDB::DB());
-  return Find(text, kind, lookup);
+  return Find(text, kind, InfoDB::DB());
 }
 
 QString WindowTitle(int number) {

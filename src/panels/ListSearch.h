@@ -5,7 +5,9 @@
 
 #include "glyphdb/GlyphRow.h"
 
-class GlyphLookup;
+namespace Sqlite {
+class Connection;
+}
 
 // The List Tool's search: the glyph rows that the lines of a list name.
 namespace ListSearch {
@@ -13,7 +15,7 @@ namespace ListSearch {
 // One row per line that names a glyph of the table, in line order; lines that
 // name nothing or a glyph the table lacks add nothing, and a glyph named twice
 // is listed twice. kind is the List Tool's kind (CID, code point, character).
-QList<GlyphRow> Find(const QString& text, int kind, GlyphLookup& lookup);
+QList<GlyphRow> Find(const QString& text, int kind, Sqlite::Connection& db);
 
 // The same on the glyph database's shared connection.
 QList<GlyphRow> Find(const QString& text, int kind);

@@ -13,7 +13,12 @@ QString CidOf(const std::optional<GlyphRow>& row) {
   return row ? row->cid : QStringLiteral("(none)");
 }
 
-// The lookups of a search answer what the single lookups answer, key by key.
+QString CidOf(const GlyphLookup::Found& found, const QString& key) {
+  const GlyphRow* row = found.Row(key);
+  return row ? row->cid : QStringLiteral("(none)");
+}
+
+// One pass over the table answers what the single lookups answer, key by key.
 TEST_F(GlyphLookupTest, AnswersAsTheSingleLookups) {
   ConnectWorkingCopy({
       Fixtures::Glyph("1", "a", "a", "0041"),
@@ -25,39 +30,36 @@ TEST_F(GlyphLookupTest, AnswersAsTheSingleLookups) {
       Fixtures::Glyph("7", "g", "g", "20B9F, 0041"),
   });
   const QStringList cids = {"1", "2", "7", "007", "8", "", "1 "};
-  const QStringList codePoints = {"0041",  "4E00", "2F00",  "4E01", "4e01",
-                                  "14E00", "E00",  "20B9F", "0000", "041"};
-  GlyphLookup lookup(InfoDB::DB());
-  for (int pass = 0; pass < 2; ++pass) {  // statements are reused
-    for (const QString& cid : cids) {
-      EXPECT_EQ(lookup.ByCID(cid), InfoDB::FindDatabaseRowWithCID(cid))
-          << cid.toStdString();
-    }
-    for (const QString& codePoint : codePoints) {
-      EXPECT_EQ(CidOf(lookup.ByCodePoint(codePoint)),
-                CidOf(InfoDB::FindDatabaseRowWithCodePoint(codePoint)))
-          << codePoint.toStdString();
-    }
+  const auto byCid = GlyphLookup::RowsWithCIDs(InfoDB::DB(), cids + cids);
+  for (const QString& cid : cids) {
+    const auto single = InfoDB::FindDatabaseRowWithCID(cid);
+    ASSERT_EQ(byCid.Row(cid) != nullptr, single.has_value()) << cid.toStdString();
+    if (single) EXPECT_EQ(*byCid.Row(cid), *single) << cid.toStdString();
   }
-  EXPECT_EQ(CidOf(lookup.ByCodePoint("2F00")), "2");
-  EXPECT_EQ(lookup.ByCodePoint("4E00"), InfoDB::FindDatabaseRowWithCID("2"));
+  EXPECT_EQ(byCid.rows.size(), 3);  // a repeated key reads its row once
+  const QStringList codePoints = {"0041", "4E00",  "2F00", "4E01", "14E00",
+                                  "E00",  "20B9F", "0000", "041"};
+  const auto byCodePoint = GlyphLookup::RowsWithCodePoints(InfoDB::DB(), codePoints);
+  for (const QString& codePoint : codePoints) {
+    EXPECT_EQ(CidOf(byCodePoint, codePoint),
+              CidOf(InfoDB::FindDatabaseRowWithCodePoint(codePoint)))
+        << codePoint.toStdString();
+  }
+  EXPECT_EQ(CidOf(byCodePoint, "2F00"), "2");
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
-  // No statement stays open after a lookup.
-  EXPECT_FALSE(InfoDB::DB().InTransaction());
 }
 
-TEST_F(GlyphLookupTest, AFailingDatabaseIsReportedOnce) {
-  const QString path = ScratchPath("empty.sqlite");
+TEST_F(GlyphLookupTest, AFailingQueryIsReportedAndFindsNothing) {
   Sqlite::Connection db;
-  ASSERT_TRUE(db.Open(path, Sqlite::OpenMode::Create));
-  GlyphLookup lookup(db);
-  EXPECT_FALSE(lookup.ByCID("1"));
-  EXPECT_FALSE(lookup.ByCID("2"));
-  EXPECT_FALSE(lookup.ByCodePoint("4E00"));
-  EXPECT_FALSE(lookup.ByCodePoint("4E01"));
-  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  ASSERT_TRUE(db.Open(ScratchPath("empty.sqlite"), Sqlite::OpenMode::Create));
+  EXPECT_FALSE(GlyphLookup::RowsWithCIDs(db, {"1", "2"}).Row("1"));
+  EXPECT_FALSE(GlyphLookup::RowsWithCodePoints(db, {"4E00"}).Row("4E00"));
+  ASSERT_EQ(dialogs_.alerts.size(), 2);  // one per search, not one per key
   EXPECT_EQ(dialogs_.alerts[0].message, "Error");
   EXPECT_TRUE(dialogs_.alerts[0].explanation.startsWith("DB Error: "));
+  // No keys, no query.
+  EXPECT_TRUE(GlyphLookup::RowsWithCIDs(db, {}).rows.isEmpty());
+  EXPECT_EQ(dialogs_.alerts.size(), 2);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 
 #include "common/ScriptedDialogs.h"
-#include "glyphdb/GlyphLookup.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
 #include "panels/ListSearch.h"
@@ -36,9 +35,8 @@ class ListSearchTest : public ::testing::Test {
   void TearDown() override { Localization::SetUserLanguageForTesting(QString()); }
 
   QStringList Cids(const char* text, int kind) {
-    GlyphLookup lookup(db_);
     QStringList cids;
-    for (const GlyphRow& row : ListSearch::Find(QString::fromUtf8(text), kind, lookup)) {
+    for (const GlyphRow& row : ListSearch::Find(QString::fromUtf8(text), kind, db_)) {
       cids << row.cid;
     }
     return cids;
