@@ -5,7 +5,8 @@
 //                     reading the same rows in one statement
 //   ListSearchCodePoint  the first code point of every mapped glyph / that same
 //                     one-statement read
-// The ratios are printed after the table. Usage: bench_list_tool [resources folder]
+// The ratios (of the medians, with repetitions) are printed after the table.
+// Usage: bench_list_tool [--benchmark_repetitions=N] [resources folder]
 
 #include <benchmark/benchmark.h>
 
@@ -115,10 +116,18 @@ void SearchList(benchmark::State& state, int kind) {
 // Prints each measured case's time as a ratio to its baseline's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Keeps each case's median over the repetitions (run with
+  // --benchmark_repetitions=N on a busy machine), or its one run.
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      times_[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      const bool median =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!median && run.run_type != Run::RT_Iteration) continue;
+      const QString name = QString::fromStdString(run.run_name.function_name);
+      if (median || !medians_.contains(name)) times_[name] = run.GetAdjustedRealTime();
+      if (median) medians_.insert(name);
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -141,6 +150,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   QMap<QString, double> times_;
+  QSet<QString> medians_;
 };
 
 }  // namespace

@@ -259,26 +259,35 @@ bool IsUpperHexDigits(QStringView text, qsizetype min, qsizetype max) {
 
 }  // namespace
 
-std::optional<QString> LookupKey(const QString& line, int kind) {
+std::optional<QString> LookupKey(QStringView line, int kind) {
   if (line.isEmpty()) return std::nullopt;
   switch (kind) {
     case kKindCid: {
-      const QString cid = line.trimmed();
+      const QStringView cid = line.trimmed();
       if (!IsAsciiDigits(cid, 1, 5)) return std::nullopt;
-      return cid;
+      return cid.toString();
     }
     case kKindCodePoint: {
-      QString codePoint = line.trimmed().toUpper();
+      QString codePoint = line.trimmed().toString().toUpper();
       const qsizetype prefix = codePoint.indexOf(QStringLiteral("U+"));
       if (prefix >= 0) codePoint.remove(prefix, 2);
       if (!IsUpperHexDigits(codePoint, 4, 5)) return std::nullopt;
       return codePoint;
     }
     case kKindCharacter:
-      return CodePoint::Encorde(line);
+      // The first character, which may take two code units.
+      return CodePoint::Encorde(line.left(2).toString());
     default:
       return std::nullopt;
   }
+}
+
+QStringList SearchKeys(const QString& text, int kind) {
+  QStringList keys;
+  ForEachLine(QStringView(text).trimmed(), [&](QStringView line) {
+    if (auto key = LookupKey(line, kind)) keys.append(std::move(*key));
+  });
+  return keys;
 }
 
 QList<MenuItem> ToolsMenu(int kind, bool hasText) {

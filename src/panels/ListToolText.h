@@ -72,8 +72,12 @@ QString FileText(const QStringList& lines);
 QStringList SearchLines(const QString& text);
 
 // What a search looks up for one line of the given kind: a CID for kind 0, a
-// code point for kinds 1 and 2. Nothing when the line names nothing.
-std::optional<QString> LookupKey(const QString& line, int kind);
+// code point in upper case for kinds 1 and 2. Nothing when the line names
+// nothing.
+std::optional<QString> LookupKey(QStringView line, int kind);
+
+// The keys of every line of SearchLines(text) that names something, in order.
+QStringList SearchKeys(const QString& text, int kind);
 
 // The tags of the tools menu.
 inline constexpr int kTagSeparator = -1;
