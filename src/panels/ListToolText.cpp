@@ -236,11 +236,6 @@ QString RemoveDuplicate(const QString& text) {
 
 QString FileText(const QStringList& lines) { return JoinLines(lines).trimmed(); }
 
-QStringList SearchLines(const QString& text) {
-  QStringList lines;
-  ForEachLine(text.trimmed(), [&](QStringView line) { lines.append(line.toString()); });
-  return lines;
-}
 
 namespace {
 

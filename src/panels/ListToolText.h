@@ -68,15 +68,13 @@ QString RemoveDuplicate(const QString& text);
 // The text a file's lines become in the panel: joined by line feeds, trimmed.
 QString FileText(const QStringList& lines);
 
-// The lines a search reads: the text trimmed, split at every kind of line end.
-QStringList SearchLines(const QString& text);
-
 // What a search looks up for one line of the given kind: a CID for kind 0, a
 // code point in upper case for kinds 1 and 2. Nothing when the line names
 // nothing.
 std::optional<QString> LookupKey(QStringView line, int kind);
 
-// The keys of every line of SearchLines(text) that names something, in order.
+// The keys of the lines that name something, in line order. The lines are
+// those of the whole text trimmed, split at every kind of line end.
 QStringList SearchKeys(const QString& text, int kind);
 
 // The tags of the tools menu.

@@ -178,10 +178,12 @@ TEST_F(ListToolTextTest, RemoveDuplicateMatchesTheBackwardsScan) {
   }
 }
 
-TEST_F(ListToolTextTest, SearchLinesAndTheKeyOfEachKind) {
-  EXPECT_EQ(SearchLines(QStringLiteral("  12\r\n\r13\n \n")),
-            QStringList({"12", "", "13"}));
-  EXPECT_EQ(SearchLines(QStringLiteral(" \n ")), QStringList({""}));
+TEST_F(ListToolTextTest, SearchKeysAndTheKeyOfEachKind) {
+  EXPECT_EQ(SearchKeys(QStringLiteral("  12\r\n\r13\n \n00012\rx"), kKindCid),
+            QStringList({"12", "13", "00012"}));
+  EXPECT_EQ(SearchKeys(U(" 漢\n 漢\r\n\r\n"), kKindCharacter),
+            QStringList({"6F22", "0020"}));  // only the whole text is trimmed
+  EXPECT_EQ(SearchKeys(QStringLiteral(" \n "), kKindCid), QStringList());
 
   const struct {
     int kind;
