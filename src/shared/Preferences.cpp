@@ -14,7 +14,7 @@
 namespace Preferences {
 namespace {
 
-using Json = PrefsClass::Json;
+using Json = PreferenceStore::Json;
 
 // A JSON number as a 64-bit integer, a fraction truncated toward zero; nothing
 // for another kind or a number beyond the integer range.
@@ -91,9 +91,11 @@ qint64 Truncated(double value) { return static_cast<qint64>(std::trunc(value)); 
 
 }  // namespace
 
-void Initialize(const QString& appName) { Prefs = std::make_unique<PrefsClass>(appName); }
+void Initialize(const QString& appName) {
+  Prefs = std::make_unique<PreferenceStore>(appName);
+}
 
-void Raed(const std::function<void()>& removeDatabaseCopy) {
+void Read(const std::function<void()>& removeDatabaseCopy) {
   Initialize(AppPaths::ExecutableName());
   OfferReset(removeDatabaseCopy);
   if (!Prefs->Load()) SetDefault();

@@ -25,7 +25,7 @@ TEST(CodePointTest, EncordeWritesTheFirstCharactersCodePoint) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CodePoint::Encorde(c.text), QLatin1String(c.expected)) << c.expected;
+    EXPECT_EQ(CodePoint::Encode(c.text), QLatin1String(c.expected)) << c.expected;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(CodePointTest, DecodeAnswersOnlyUnicodeScalarValues) {
 TEST(CodePointTest, DecodeReversesEncorde) {
   for (const char32_t u : {U'\u0041', U'\u4E00', U'\U00020B9F', U'\U0010FFFD'}) {
     const QString character = QString::fromUcs4(&u, 1);
-    EXPECT_EQ(CodePoint::Decode(CodePoint::Encorde(character)), character);
+    EXPECT_EQ(CodePoint::Decode(CodePoint::Encode(character)), character);
   }
 }
 

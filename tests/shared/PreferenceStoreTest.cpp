@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "common/TestFolders.h"
-#include "shared/PrefsClass.h"
+#include "shared/PreferenceStore.h"
 
 namespace {
 
 using Preferences::PreferenceNotFoundException;
-using Preferences::PrefsClass;
+using Preferences::PreferenceStore;
 
-class PrefsClassTest : public FreshSupportFolder {
+class PreferenceStoreTest : public FreshSupportFolder {
  protected:
   void WriteFile(const QByteArray& text) {
     QFile file(SupportPath("varentis.pref"));
@@ -28,7 +28,7 @@ class PrefsClassTest : public FreshSupportFolder {
   }
 };
 
-TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
+TEST_F(PreferenceStoreTest, LoadAnswersByWhatTheFileHolds) {
   struct Case {
     const char* name;
     std::optional<QByteArray> file;  // nullopt: no file
@@ -46,33 +46,33 @@ TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
   for (const auto& c : cases) {
     QFile::remove(SupportPath("varentis.pref"));
     if (c.file) WriteFile(*c.file);
-    PrefsClass prefs("varentis");
+    PreferenceStore prefs("varentis");
     prefs.Set("Earlier", 1);
     EXPECT_EQ(prefs.Load(), c.loads) << c.name;
     EXPECT_EQ(prefs.Has("Earlier"), c.keepsEarlierMember) << c.name;
     EXPECT_EQ(prefs.FilePath(), SupportPath("varentis.pref")) << c.name;
   }
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   EXPECT_EQ(prefs.Get("ListSize"), 14);
 }
 
-TEST_F(PrefsClassTest, LoadCreatesTheMissingFolder) {
+TEST_F(PreferenceStoreTest, LoadCreatesTheMissingFolder) {
   QDir(support_.path()).removeRecursively();
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   EXPECT_FALSE(prefs.Load());
   EXPECT_TRUE(QFileInfo(support_.path()).isDir());
 }
 
-TEST_F(PrefsClassTest, SaveBeforeLoadOrRemoveWritesNothing) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveBeforeLoadOrRemoveWritesNothing) {
+  PreferenceStore prefs("varentis");
   prefs.Set("ListSize", 12);
   EXPECT_FALSE(prefs.Save());
   EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));
 }
 
-TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
+  PreferenceStore prefs("varentis");
   prefs.Load();
   prefs.Set("B", 1);
   prefs.Set("A", "x");
@@ -80,9 +80,9 @@ TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
   EXPECT_EQ(ReadFile(), QByteArray("{\n  \"B\": 1,\n  \"A\": \"x\"\n}"));
 }
 
-TEST_F(PrefsClassTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
+TEST_F(PreferenceStoreTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
   WriteFile("{\"Old\": true}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Set("New", 2);
   ASSERT_TRUE(prefs.Save());
@@ -92,9 +92,9 @@ TEST_F(PrefsClassTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
 
 // A disk that fills up during the save: the file size limit makes the write
 // fail part-way, as a full disk would.
-TEST_F(PrefsClassTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
+TEST_F(PreferenceStoreTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
   WriteFile("{\"ListSize\": 14}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Set("Large", std::string(256 * 1024, 'x'));
 
@@ -113,8 +113,8 @@ TEST_F(PrefsClassTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
   EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"varentis.pref"});
 }
 
-TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveFailsWhenTheFileCannotBeReplaced) {
+  PreferenceStore prefs("varentis");
   prefs.Load();
   QDir(support_.path()).mkdir("varentis.pref");
   prefs.Set("ListSize", 12);
@@ -123,8 +123,8 @@ TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
   EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{});
 }
 
-TEST_F(PrefsClassTest, GetOfAnAbsentNameRaisesTheNamedException) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, GetOfAnAbsentNameRaisesTheNamedException) {
+  PreferenceStore prefs("varentis");
   try {
     prefs.Get("ListSize");
     FAIL() << "no exception";
@@ -135,7 +135,7 @@ TEST_F(PrefsClassTest, GetOfAnAbsentNameRaisesTheNamedException) {
   EXPECT_THROW(std::as_const(prefs)["XYWH"], PreferenceNotFoundException);
 }
 
-TEST_F(PrefsClassTest, GetArrayIntegerTruncatesEachNumber) {
+TEST_F(PreferenceStoreTest, GetArrayIntegerTruncatesEachNumber) {
   struct Case {
     const char* json;
     std::vector<qint64> expected;
@@ -147,37 +147,38 @@ TEST_F(PrefsClassTest, GetArrayIntegerTruncatesEachNumber) {
       {"[]", {}},
       {"{\"a\": 5}", {0}},
   };
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   for (const auto& c : cases) {
-    prefs.Set("A", PrefsClass::Json::parse(c.json));
+    prefs.Set("A", PreferenceStore::Json::parse(c.json));
     EXPECT_EQ(prefs.GetArrayInteger("A"), c.expected) << c.json;
-    EXPECT_EQ(prefs.Get("A"), PrefsClass::Json::parse(c.json))
+    EXPECT_EQ(prefs.Get("A"), PreferenceStore::Json::parse(c.json))
         << "stored value unchanged";
   }
   prefs.Set("A", 5);
   EXPECT_THROW(prefs.GetArrayInteger("A"), std::domain_error);
 }
 
-TEST_F(PrefsClassTest, ArraysAndUnknownMembersSurviveSaveAndLoad) {
+TEST_F(PreferenceStoreTest, ArraysAndUnknownMembersSurviveSaveAndLoad) {
   WriteFile("{\"Unknown\": {\"deep\": [1, \"two\"]}}");
   {
-    PrefsClass prefs("varentis");
+    PreferenceStore prefs("varentis");
     ASSERT_TRUE(prefs.Load());
     prefs.SetArrayInteger("XYWH", {10, 20, 300, 400});
     prefs["Text"] = "日本";
     EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
     ASSERT_TRUE(prefs.Save());
   }
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
-  EXPECT_EQ(prefs.Get("Unknown"), PrefsClass::Json::parse(R"({"deep": [1, "two"]})"));
-  EXPECT_EQ(static_cast<const PrefsClass&>(prefs)["Text"], "日本");
+  EXPECT_EQ(prefs.Get("Unknown"),
+            PreferenceStore::Json::parse(R"({"deep": [1, "two"]})"));
+  EXPECT_EQ(static_cast<const PreferenceStore&>(prefs)["Text"], "日本");
 }
 
-TEST_F(PrefsClassTest, RemoveDeletesOnlyTheFile) {
+TEST_F(PreferenceStoreTest, RemoveDeletesOnlyTheFile) {
   WriteFile("{\"ListSize\": 15}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Remove();
   EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));

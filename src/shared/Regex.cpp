@@ -1,4 +1,4 @@
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -9,7 +9,7 @@
 #include "shared/DialogSeam.h"
 #include "shared/Localization.h"
 
-namespace RegExTarvo {
+namespace Regex {
 namespace {
 
 struct CodeDeleter {
@@ -163,7 +163,7 @@ bool IsLoneMetacharacter(const QString& pattern) {
          pattern.compare(QLatin1String("\\b"), Qt::CaseInsensitive) == 0;
 }
 
-// What the search behind Mach and MachStr found; nothing after an engine
+// What the search behind Match and MachStr found; nothing after an engine
 // error, which has been reported.
 struct Search {
   bool found = false;
@@ -226,7 +226,7 @@ QString kAlert_Metacharacters(const QString& lang) {
                               "Metacharacters ^ $ \\b cannot be used alone.", lang);
 }
 
-bool Mach(const QString& target, const QString& pattern, int start, bool caseSensitive) {
+bool Match(const QString& target, const QString& pattern, int start, bool caseSensitive) {
   if (target.isEmpty() || pattern.isEmpty()) return false;
   return FirstMatch(target, pattern, start, caseSensitive).found;
 }
@@ -259,4 +259,4 @@ QString ReplaceAll(const QString& target, const QString& pattern,
       .value_or(QString());
 }
 
-}  // namespace RegExTarvo
+}  // namespace Regex
