@@ -11,7 +11,7 @@
 #include "shared/CodePoint.h"
 #include "shared/Localization.h"
 #include "shared/Localized.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 namespace ListToolText {
 namespace {
@@ -135,11 +135,11 @@ QString kToo_many_lines(const QString& lang) {
 
 QStringList GeneratorItems(const QString& text) {
   QString prepared = ReplaceLineEnds(text.trimmed(), u',');
-  prepared = RegExTarvo::ReplaceAll(prepared, QStringLiteral(" *[–—〜～] *"),
-                                    QStringLiteral("-"));
+  prepared =
+      Regex::ReplaceAll(prepared, QStringLiteral(" *[–—〜～] *"), QStringLiteral("-"));
   prepared.replace(u' ', u',');
   prepared.replace(u'、', u',');
-  prepared = RegExTarvo::ReplaceAll(prepared, QStringLiteral(",+"), QStringLiteral(","));
+  prepared = Regex::ReplaceAll(prepared, QStringLiteral(",+"), QStringLiteral(","));
   return prepared.split(u',');
 }
 
@@ -236,7 +236,6 @@ QString RemoveDuplicate(const QString& text) {
 
 QString FileText(const QStringList& lines) { return JoinLines(lines).trimmed(); }
 
-
 namespace {
 
 bool IsAsciiDigits(QStringView text, qsizetype min, qsizetype max) {
@@ -271,7 +270,7 @@ std::optional<QString> LookupKey(QStringView line, int kind) {
     }
     case kKindCharacter:
       // The first character, which may take two code units.
-      return CodePoint::Encorde(line.left(2).toString());
+      return CodePoint::Encode(line.left(2).toString());
     default:
       return std::nullopt;
   }
