@@ -62,6 +62,11 @@ class App final : public QObject, public DocumentHost {
   // remembered frame with the remembered Skip-aalt state and keeps it in InfoP.
   void ShowInfoPanel();
 
+  // Opens the List Tool panel at the remembered frame with the remembered
+  // kind and keeps it in ListToolP; closes it when one is open.
+  void ShowListToolPanel() override;
+  int NextListToolNumber() override { return ++ListToolCounter; }
+
   // What the document windows ask of the application.
   void AddDocument(DocumentWindow* window) override;
   void CloseDocument(DocumentWindow* window) override;
