@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QWindow>
 
 #include "mainwindow/DocumentHost.h"
 #include "mainwindow/DocumentWindow.h"
@@ -31,9 +32,12 @@ constexpr QRect kKindPopup(101, 10, 145, 20);
 }  // namespace
 
 ListToolPanel::ListToolPanel(DocumentHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                          Qt::CustomizeWindowHint),
       host_(host) {
+  // A tool window without a parent floats above the document windows only
+  // with the stay-on-top hint; it gives way while a dialog is open (event).
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Localized::List_Tool());
   resize(kDesignSize);
@@ -153,6 +157,19 @@ void ListToolPanel::ReadFile() {
   // Through the undoable setter, so that a file read over a list can be taken
   // back like any other tool.
   listText_->SetSolvedText(ListToolText::FileText(TextFile::SplitLines(content.text)));
+}
+
+bool ListToolPanel::event(QEvent* event) {
+  // An application-modal dialog blocks the panel: the panel stops floating
+  // above other windows until the dialog is gone, so that it never hides one.
+  // The native window changes in place; QWidget::setWindowFlags would hide it.
+  if (event->type() == QEvent::WindowBlocked ||
+      event->type() == QEvent::WindowUnblocked) {
+    if (QWindow* native = windowHandle()) {
+      native->setFlag(Qt::WindowStaysOnTopHint, event->type() == QEvent::WindowUnblocked);
+    }
+  }
+  return QWidget::event(event);
 }
 
 void ListToolPanel::closeEvent(QCloseEvent* event) {

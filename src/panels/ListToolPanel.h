@@ -33,6 +33,7 @@ class ListToolPanel : public QWidget {
   void Closed();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
