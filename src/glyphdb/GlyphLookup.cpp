@@ -1,5 +1,8 @@
 #include "glyphdb/GlyphLookup.h"
 
+#include <QHash>
+#include <vector>
+
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/Sqlite.h"
 
@@ -9,39 +12,78 @@ namespace {
 constexpr int kCidColumn = 0;
 constexpr int kCmapColumn = 4;
 
-Found Wanting(const QList<QString>& keys) {
-  Found found;
-  found.index.reserve(keys.size());
-  for (const QString& key : keys) found.index.insert(key, -1);
-  // At most one row per key: growing a list of rows copies every row it holds.
-  found.rows.reserve(found.index.size());
-  return found;
-}
+// The answer under construction: one slot per key, filled in while the table
+// is read. Equal keys are chained so that a row read once fills them all.
+class Slots {
+ public:
+  explicit Slots(const QList<QString>& keys)
+      : rows_(keys.size()), filled_(keys.size(), false), next_(keys.size(), -1) {
+    first_.reserve(keys.size());
+    std::vector<qsizetype> tail(keys.size(), -1);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      const auto at = first_.constFind(keys[i]);
+      if (at == first_.cend()) {
+        first_.insert(keys[i], i);
+        tail[i] = i;
+        continue;
+      }
+      next_[tail[at.value()]] = i;
+      tail[at.value()] = i;
+    }
+  }
 
-// Takes the statement's row for key when key is wanted and not found yet.
-void Take(Found& found, const QString& key, const Sqlite::Statement& row) {
-  const auto at = found.index.find(key);
-  if (at == found.index.end() || at.value() >= 0) return;
-  at.value() = found.rows.size();
-  found.rows.append(GlyphRow::FromStatement(row));
-}
+  bool IsEmpty() const { return first_.isEmpty(); }
+
+  // Takes the statement's row for key when key is asked for and unanswered.
+  void Take(const QString& key, const Sqlite::Statement& row) {
+    const auto at = first_.constFind(key);
+    if (at == first_.cend() || filled_[at.value()]) return;
+    rows_[at.value()] = GlyphRow::FromStatement(row);
+    filled_[at.value()] = true;
+  }
+
+  // The filled slots in key order.
+  QList<GlyphRow> Answer() && {
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      if (!filled_[i]) continue;
+      for (qsizetype same = next_[i]; same >= 0 && !filled_[same]; same = next_[same]) {
+        rows_[same] = rows_[i];
+        filled_[same] = true;
+      }
+    }
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      if (!filled_[i]) continue;
+      if (kept != i) rows_[kept] = std::move(rows_[i]);
+      ++kept;
+    }
+    rows_.resize(kept);
+    return std::move(rows_);
+  }
+
+ private:
+  QList<GlyphRow> rows_;
+  std::vector<bool> filled_;
+  std::vector<qsizetype> next_;      // the next slot of the same key, or -1
+  QHash<QString, qsizetype> first_;  // each key's first slot
+};
 
 // Walks every row of AJ1 in table order (the order in which a single lookup
-// meets them) and hands it to onRow. A failure is reported and ends with
-// nothing found.
+// meets them) and hands it to onRow. A failure is reported and answers
+// nothing.
 template <typename OnRow>
-Found EveryRow(Sqlite::Connection& db, Found found, OnRow onRow) {
-  if (found.index.isEmpty()) return found;
+QList<GlyphRow> EveryRow(Sqlite::Connection& db, Slots answer, OnRow onRow) {
+  if (answer.IsEmpty()) return {};
   Sqlite::Statement rows(
       db,
       QStringLiteral("SELECT %1 FROM AJ1 ORDER BY rowid").arg(GlyphRow::SelectList()));
   for (;;) {
     switch (rows.Step()) {
       case Sqlite::StepResult::Row:
-        onRow(found, rows);
+        onRow(answer, rows);
         continue;
       case Sqlite::StepResult::Done:
-        return found;
+        return std::move(answer).Answer();
       case Sqlite::StepResult::Error:
         DatabaseAlerts::ShowQueryError(rows.Error());
         return {};
@@ -51,21 +93,21 @@ Found EveryRow(Sqlite::Connection& db, Found found, OnRow onRow) {
 
 }  // namespace
 
-Found RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids) {
-  return EveryRow(db, Wanting(cids), [](Found& found, const Sqlite::Statement& row) {
-    Take(found, row.ColumnText(kCidColumn), row);
+QList<GlyphRow> RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids) {
+  return EveryRow(db, Slots(cids), [](Slots& answer, const Sqlite::Statement& row) {
+    answer.Take(row.ColumnText(kCidColumn), row);
   });
 }
 
-Found RowsWithCodePoints(Sqlite::Connection& db, const QList<QString>& codePoints) {
-  return EveryRow(db, Wanting(codePoints),
-                  [](Found& found, const Sqlite::Statement& row) {
-                    const QString cmap = row.ColumnText(kCmapColumn);
-                    if (cmap.isEmpty()) return;
-                    for (const QString& element : cmap.split(QStringLiteral(", "))) {
-                      Take(found, element.toUpper(), row);
-                    }
-                  });
+QList<GlyphRow> RowsWithCodePoints(Sqlite::Connection& db,
+                                   const QList<QString>& codePoints) {
+  return EveryRow(db, Slots(codePoints), [](Slots& answer, const Sqlite::Statement& row) {
+    const QString cmap = row.ColumnText(kCmapColumn);
+    if (cmap.isEmpty()) return;
+    for (const QString& element : cmap.split(QStringLiteral(", "))) {
+      answer.Take(element.toUpper(), row);
+    }
+  });
 }
 
 }  // namespace GlyphLookup

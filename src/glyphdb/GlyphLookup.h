@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -12,28 +11,19 @@ class Connection;
 
 // Many lookups in the glyph table AJ1 at once, as a list search makes them:
 // one pass over the table answers every key, where a query per key would cost
-// an index search per line. The answers are those of InfoDB's single lookups.
-// A failing query shows the "DB Error: " alert once and answers nothing.
+// an index search per line. Each key is answered as InfoDB's single lookup
+// answers it, and the rows come in the order of the keys: one row per key
+// that finds one (a repeated key gives its row again), nothing for a key that
+// finds none. A failing query shows the "DB Error: " alert once and answers
+// nothing.
 namespace GlyphLookup {
 
-// The rows found for a list of keys.
-struct Found {
-  QList<GlyphRow> rows;             // in table order
-  QHash<QString, qsizetype> index;  // key to its row in rows, -1 when none
+// The row of each CID, the CID taken as given (no digits are normalised).
+QList<GlyphRow> RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids);
 
-  // The row found for key, or null.
-  const GlyphRow* Row(const QString& key) const {
-    const qsizetype at = index.value(key, -1);
-    return at < 0 ? nullptr : &rows[at];
-  }
-};
-
-// The row of each CID that the table holds, keyed by the CID as given (no
-// digits are normalised). Keys may repeat.
-Found RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids);
-
-// For each code point, the first row in table order whose cmap holds it as a
-// whole element, letter case ignored. Give the code points in upper case.
-Found RowsWithCodePoints(Sqlite::Connection& db, const QList<QString>& codePoints);
+// For each code point (in upper case), the first row in table order whose
+// cmap holds it as a whole element, letter case ignored.
+QList<GlyphRow> RowsWithCodePoints(Sqlite::Connection& db,
+                                   const QList<QString>& codePoints);
 
 }  // namespace GlyphLookup
