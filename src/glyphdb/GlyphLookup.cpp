@@ -1,6 +1,7 @@
 #include "glyphdb/GlyphLookup.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 #include "glyphdb/DatabaseAlerts.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr int kCidColumn = 0;
 constexpr int kCmapColumn = 4;
 
+// Keys are hexadecimal digits, so only ASCII letters need folding: no other
+// character folds to one of them.
+bool HasLowerCase(QByteArrayView text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // The answer under construction: one slot per key, filled in while the table
 // is read. Equal keys are chained so that a row read once fills them all.
 class Slots {
@@ -21,9 +29,10 @@ class Slots {
     first_.reserve(keys.size());
     std::vector<qsizetype> tail(keys.size(), -1);
     for (qsizetype i = 0; i < keys.size(); ++i) {
-      const auto at = first_.constFind(keys[i]);
+      const QByteArray key = keys[i].toUtf8();
+      const auto at = first_.constFind(key);
       if (at == first_.cend()) {
-        first_.insert(keys[i], i);
+        first_.insert(key, i);
         tail[i] = i;
         continue;
       }
@@ -34,9 +43,11 @@ class Slots {
 
   bool IsEmpty() const { return first_.isEmpty(); }
 
-  // Takes the statement's row for key when key is asked for and unanswered.
-  void Take(const QString& key, const Sqlite::Statement& row) {
-    const auto at = first_.constFind(key);
+  // Takes the statement's row for key (UTF-8) when key is asked for and
+  // unanswered.
+  void Take(QByteArrayView key, const Sqlite::Statement& row) {
+    // Looked up in place: the column's bytes are not copied.
+    const auto at = first_.constFind(QByteArray::fromRawData(key.data(), key.size()));
     if (at == first_.cend() || filled_[at.value()]) return;
     rows_[at.value()] = GlyphRow::FromStatement(row);
     filled_[at.value()] = true;
@@ -64,8 +75,8 @@ class Slots {
  private:
   QList<GlyphRow> rows_;
   std::vector<bool> filled_;
-  std::vector<qsizetype> next_;      // the next slot of the same key, or -1
-  QHash<QString, qsizetype> first_;  // each key's first slot
+  std::vector<qsizetype> next_;         // the next slot of the same key, or -1
+  QHash<QByteArray, qsizetype> first_;  // each key's first slot, keys in UTF-8
 };
 
 // Walks every row of AJ1 in table order (the order in which a single lookup
@@ -95,17 +106,28 @@ QList<GlyphRow> EveryRow(Sqlite::Connection& db, Slots answer, OnRow onRow) {
 
 QList<GlyphRow> RowsWithCIDs(Sqlite::Connection& db, const QList<QString>& cids) {
   return EveryRow(db, Slots(cids), [](Slots& answer, const Sqlite::Statement& row) {
-    answer.Take(row.ColumnText(kCidColumn), row);
+    answer.Take(row.ColumnUtf8(kCidColumn), row);
   });
 }
 
 QList<GlyphRow> RowsWithCodePoints(Sqlite::Connection& db,
                                    const QList<QString>& codePoints) {
   return EveryRow(db, Slots(codePoints), [](Slots& answer, const Sqlite::Statement& row) {
-    const QString cmap = row.ColumnText(kCmapColumn);
-    if (cmap.isEmpty()) return;
-    for (const QString& element : cmap.split(QStringLiteral(", "))) {
-      answer.Take(element.toUpper(), row);
+    // The elements as the table writes them, separated by ", "; letter case
+    // is ignored, so an element with lower-case letters is looked up in upper
+    // case.
+    const QByteArrayView cmap = row.ColumnUtf8(kCmapColumn);
+    qsizetype start = 0;
+    while (start < cmap.size()) {
+      qsizetype end = cmap.indexOf(QByteArrayView(", "), start);
+      if (end < 0) end = cmap.size();
+      const QByteArrayView element = cmap.sliced(start, end - start);
+      if (HasLowerCase(element)) {
+        answer.Take(element.toByteArray().toUpper(), row);
+      } else {
+        answer.Take(element, row);
+      }
+      start = end + 2;
     }
   });
 }
