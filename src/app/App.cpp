@@ -29,6 +29,7 @@
 #include "mainwindow/FontInfo.h"
 #include "panels/InfoPanel.h"
 #include "panels/ListToolPanel.h"
+#include "panels/NameEditSheet.h"
 #include "platform/KeyboardState.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
@@ -378,6 +379,11 @@ void App::ShowListToolPanel() {
 }
 
 InfoPanelView* App::OpenInfoPanel() const { return InfoP.data(); }
+
+QDialog* App::NewNameEditSheet(DocumentWindow& window, const QString& cid,
+                               const QString& name) {
+  return new NameEditSheet(window, cid, name);
+}
 
 void App::ToggleInfoPanel(DocumentWindow* feed) {
   if (!InfoP.isNull()) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "mainwindow/DocumentHost.h"
+#include "mainwindow/DocumentSearches.h"
 #include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
 #include "mainwindow/GlyphView.h"
@@ -187,15 +189,6 @@ void DocumentWindow::CreateControls() {
                       addGlyphsBox_,    listToolButton_, reflectAllVorgBox_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // The supplement and predefined-list popups, the code-point, character,
-  // name and GSUB searches are not built yet: their controls stay disabled
-  // rather than take input that nothing answers.
-  for (QWidget* pending : std::initializer_list<QWidget*>{
-           supplementPopup_, cidListPopup_, codePointField_, characterField_, nameField_,
-           gsubField_, addGlyphsBox_}) {
-    pending->setEnabled(false);
-  }
-
   PlaceAnchoredControls();
   ConnectSearchAndSelection();
 }
@@ -204,6 +197,7 @@ void DocumentWindow::CreateControls() {
 // panels.
 void DocumentWindow::ConnectSearchAndSelection() {
   browser_ = new GlyphBrowser(this);
+  searches_ = new DocumentSearches(this);
   connect(cidField_, &SearchField::pressed, this,
           [this] { PressedSearchFieldCID(cidField_->text()); });
   connect(glyphList_, &GlyphList::SelectionChanged, browser_,
@@ -260,6 +254,10 @@ void DocumentWindow::AddMenuHandlers() {
                  [this] { return WindowkAdjustPositionAction(); });
   handlers_.Bind(QStringLiteral("WindowInfoPanel"),
                  [this] { return browser_->WindowInfoPanelAction(); });
+  handlers_.Bind(QStringLiteral("SemanticNameEdit"),
+                 [this] { return SemanticNameEditAction(); });
+  handlers_.Bind(QStringLiteral("SemanticNameDiff"),
+                 [this] { return searches_->SemanticNameDiffAction(); });
 }
 
 int DocumentWindow::MenuBarHeight() const {
@@ -442,5 +440,21 @@ bool DocumentWindow::ViewSwitchDarkModeAction() {
 
 bool DocumentWindow::WindowkAdjustPositionAction() {
   WindowEx::AdjustWindow(this);
+  return true;
+}
+
+QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }
+
+bool DocumentWindow::SemanticNameEditAction() {
+  const int row = glyphList_->SelectedRowIndex();
+  if (row < 0) return false;
+  QDialog* sheet =
+      host_.NewNameEditSheet(*this, glyphList_->CellTextAt(row, GlyphList::CID),
+                             glyphList_->CellTextAt(row, GlyphList::SemanticName));
+  if (sheet == nullptr) return false;
+  editWin_ = sheet;
+  connect(sheet, &QDialog::finished, this, [this] { editWin_ = nullptr; });
+  // Window-modal: the other windows and the panels stay usable.
+  sheet->open();
   return true;
 }

@@ -102,6 +102,88 @@ TEST_F(EndToEndTest, SearchesAndQuit) {
   EXPECT_EQ(Query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
+// The window that has the focus once it is another than window, waiting up
+// to two seconds; empty when the focus stayed.
+QString FocusLeaving(const DesktopSession& desktop, const QString& window) {
+  for (int i = 0; i < 20; ++i) {
+    const QString active = desktop.Xdo({QStringLiteral("getactivewindow")});
+    if (!active.isEmpty() && active != window) return active;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+// The name-editing sheet over the selected row: a valid new name, saved
+// from the keyboard, reaches the working copy, and the sheet goes.
+TEST_F(EndToEndTest, EditingASemanticName) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("843")), QStringLiteral("CID+843"));
+
+  desktop_.Key(QStringLiteral("ctrl+e"));
+  const QString sheet = FocusLeaving(desktop_, window);
+  ASSERT_FALSE(sheet.isEmpty()) << "no sheet";
+  // The sheet has no title of its own; the desktop shows the application's.
+  EXPECT_EQ(desktop_.Xdo({QStringLiteral("getwindowname"), sheet}),
+            QStringLiteral("Varentis"));
+  desktop_.Key(QStringLiteral("End"));
+  desktop_.Type(QStringLiteral(".edited"));
+  // Tab leaves the text for Save, which Space presses.
+  desktop_.Key(QStringLiteral("Tab"));
+  desktop_.Key(QStringLiteral("space"));
+  QThread::msleep(500);
+  EXPECT_EQ(desktop_.Xdo({QStringLiteral("getactivewindow")}), window);
+  EXPECT_EQ(Query(QStringLiteral("SELECT name FROM AJ1 WHERE cid = '843'")),
+            QStringLiteral("Kana.Hiragana.a.edited"));
+
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+}
+
+// The popups and the search fields as a person uses them: each fills the
+// window under its title; a quote typed into every field changes nothing and
+// the application stays open.
+TEST_F(EndToEndTest, PopupsAndFieldsSearch) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+
+  // The supplement popup opens on its first row; Return chooses it.
+  desktop_.Activate(window);
+  ClickControl(window, 290, 30);
+  QThread::msleep(500);
+  desktop_.Key(QStringLiteral("Return"));
+  QThread::msleep(1000);
+  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Supplement 0"));
+
+  desktop_.Activate(window);
+  ClickControl(window, 480, 30);
+  QThread::msleep(500);
+  desktop_.Key(QStringLiteral("Return"));
+  QThread::msleep(1500);
+  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Kanji"));
+
+  EXPECT_EQ(Search(window, 420, 65, QStringLiteral("3042")),
+            QStringLiteral("Code Point - U+3042"));
+  EXPECT_EQ(Search(window, 550, 101, QStringLiteral("hkna")),
+            QStringLiteral("GSUB Feature - hkna"));
+  EXPECT_EQ(Search(window, 320, 101, QStringLiteral("Kana.Hiragana.a")),
+            QStringLiteral("Name - Kana.Hiragana.a"));
+
+  const QString hostile = QStringLiteral("';DELETE FROM AJ1;--");
+  EXPECT_EQ(Search(window, 290, 65, hostile), QStringLiteral("CID+';DELETEFROMAJ1;--"));
+  EXPECT_EQ(Search(window, 420, 65, hostile),
+            QStringLiteral("Code Point - U+';DELETEFROMAJ1;--"));
+  EXPECT_EQ(Search(window, 550, 65, hostile), QStringLiteral("Character - ['] U+0027"));
+  EXPECT_EQ(Search(window, 550, 101, hostile), QStringLiteral("Unsearched"));
+  EXPECT_EQ(Search(window, 320, 101, hostile), QStringLiteral("Unsearched"));
+  EXPECT_EQ(app_.state(), QProcess::Running);
+
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM AJ1")), QStringLiteral("23060"));
+}
+
 TEST_F(EndToEndTest, ListToolSearchesAndKeepsItsKind) {
   const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
   ASSERT_FALSE(window.isEmpty()) << "no document window";
