@@ -26,6 +26,7 @@
 #include "mainwindow/DocumentWindow.h"
 #include "mainwindow/FontInfo.h"
 #include "panels/InfoPanel.h"
+#include "panels/ListToolPanel.h"
 #include "panels/NameEditSheet.h"
 #include "platform/FloatingPanel.h"
 #include "platform/KeyboardState.h"
@@ -146,6 +147,10 @@ void App::AddMenuHandlers() {
   });
   bind("FileResetDatabaseFiletoOriginal",
        [this] { return FileResetDatabaseFiletoOriginalAction(); });
+  bind("WindowListToolPanel", [this] {
+    ShowListToolPanel();
+    return true;
+  });
   bind("HelpChangeLog", [] {
     WindowChangeLog* window = WindowChangeLog::Instance();
     // A document-type window: the next new document window takes its size
@@ -239,9 +244,11 @@ void App::EnableMenuItems() {
 void App::Close() {
   if (closed_) return;
   closed_ = true;
-  // An open panel copies its frame and Skip-aalt state into the preferences
-  // when it closes, so it closes before they are saved, as at any quit.
+  // An open panel copies its frame and its state (Skip aalt, the list kind)
+  // into the preferences when it closes, so it closes before they are saved,
+  // as at any quit.
   if (!InfoP.isNull()) InfoP->close();
+  if (!ListToolP.isNull()) ListToolP->close();
   Preferences::Save();
   terminate();
 }
@@ -359,6 +366,25 @@ void App::ShowInfoPanel(QWidget* owner) {
   InfoP->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
   InfoP->skipAaltBox()->setChecked(Preferences::pIsSkipAALT);
   InfoP->show();
+}
+
+void App::ShowListToolPanel() {
+  if (!ListToolP.isNull()) {
+    ListToolP->close();
+    return;
+  }
+  auto* panel = new ListToolPanel(*this);
+  ListToolP = panel;
+  FloatingPanel::Float(panel, frontmostDocumentWindow());
+  Bar().AttachShortcutsTo(panel);
+  connect(panel, &ListToolPanel::Closed, this, [this, panel] {
+    if (ListToolP == panel) ListToolP = nullptr;
+  });
+  const Preferences::PanelFrame& frame = Preferences::pListToolPanelXYWH;
+  panel->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
+  panel->SetKind(int(Preferences::pListToolKind));
+  WindowEx::AdjustWindow(panel);
+  panel->show();
 }
 
 InfoPanelView* App::OpenInfoPanel() const { return InfoP.data(); }

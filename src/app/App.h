@@ -64,6 +64,11 @@ class App final : public QObject, public DocumentHost {
   // owner, or above the frontmost document window when owner is null.
   void ShowInfoPanel(QWidget* owner = nullptr);
 
+  // Opens the List Tool panel at the remembered frame with the remembered
+  // kind and keeps it in ListToolP; closes it when one is open.
+  void ShowListToolPanel() override;
+  int NextListToolNumber() override { return ++ListToolCounter; }
+
   // What the document windows ask of the application.
   void AddDocument(DocumentWindow* window) override;
   void CloseDocument(DocumentWindow* window) override;

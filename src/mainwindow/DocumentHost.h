@@ -39,6 +39,12 @@ class DocumentHost {
   // Closes the open information panel, or opens one fed by feed.
   virtual void ToggleInfoPanel(DocumentWindow* feed) = 0;
 
+  // Opens the List Tool panel, or closes the open one.
+  virtual void ShowListToolPanel() = 0;
+  // Counts one more List Tool search and answers its number in this run,
+  // 1 for the first; independent of the window counter.
+  virtual int NextListToolNumber() = 0;
+
   // The shared menu bar: a window attaches it to its own bar and finds its
   // items by name.
   virtual void AttachMenuBar(QMenuBar* bar) = 0;

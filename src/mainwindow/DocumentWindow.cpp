@@ -178,8 +178,6 @@ void DocumentWindow::CreateControls() {
   listToolButton_->setObjectName(QStringLiteral("PushButton2"));
   listToolButton_->setGeometry(628, 53, 32, 24);
   listToolButton_->setAutoDefault(false);
-  // Enabled once the List Tool panel can be opened.
-  listToolButton_->setEnabled(false);
 
   reflectAllVorgBox_ =
       new ControlSize::CheckBoxSmall(Localized::kReflectAllVORG(), content);
@@ -216,8 +214,8 @@ void DocumentWindow::CreateControls() {
   ConnectSearchAndSelection();
 }
 
-// The CID search, the list's selection and popup, and the information panel
-// toggle.
+// The CID search, the list's selection and popup, and the toggles of the two
+// panels.
 void DocumentWindow::ConnectSearchAndSelection() {
   browser_ = new GlyphBrowser(this);
   searches_ = new DocumentSearches(this);
@@ -230,6 +228,8 @@ void DocumentWindow::ConnectSearchAndSelection() {
   connect(glyphList_, &GlyphList::ContextMenuRequested, browser_,
           &GlyphBrowser::ShowPopupMenuInList);
   connect(infoButton_, &QPushButton::clicked, browser_, &GlyphBrowser::InfoButtonClicked);
+  connect(listToolButton_, &QPushButton::clicked, this,
+          &DocumentWindow::ListToolButtonClicked);
   connect(infoPanelTimer_, &QTimer::timeout, browser_,
           &GlyphBrowser::InfoPanelTimerFired);
 }
@@ -435,6 +435,8 @@ void DocumentWindow::CountLabelOpened() {
   countLabel_->clear();
   countLabel_->setFont(FontOfSize(font(), 10));
 }
+
+void DocumentWindow::ListToolButtonClicked() { host_.ShowListToolPanel(); }
 
 void DocumentWindow::ReflectAllVorgBoxClicked() {
   Preferences::pIsReflectAllVORG = reflectAllVorgBox_->isChecked();

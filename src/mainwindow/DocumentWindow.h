@@ -144,6 +144,8 @@ class DocumentWindow final : public QMainWindow,
   // Control handlers.
   void CountLabelOpened();
   void ReflectAllVorgBoxClicked();
+  // "LT": opens the List Tool panel, or closes the open one.
+  void ListToolButtonClicked();
 
   // Menu handlers.
   bool ListBiggerAction();

@@ -25,6 +25,8 @@ class FakeDocumentHost : public DocumentHost {
   QList<DocumentWindow*> DocumentWindows() const override;
   InfoPanelView* OpenInfoPanel() const override { return panel; }
   void ToggleInfoPanel(DocumentWindow* feed) override { toggledBy.append(feed); }
+  void ShowListToolPanel() override { ++listToolToggles; }
+  int NextListToolNumber() override { return ++listToolCounter; }
   void AttachMenuBar(QMenuBar*) override {}
   QAction* MenuItem(const QString& name) const override;
 
@@ -32,6 +34,8 @@ class FakeDocumentHost : public DocumentHost {
   int titleRefreshes = 0;
   InfoPanelView* panel = nullptr;
   QList<DocumentWindow*> toggledBy;
+  int listToolToggles = 0;
+  int listToolCounter = 0;
 
  private:
   QList<QPointer<DocumentWindow>> windows_;

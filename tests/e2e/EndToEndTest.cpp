@@ -244,4 +244,49 @@ TEST_F(EndToEndTest, ExportsFromTheFileMenu) {
   EXPECT_EQ(ExitCode(), 0);
 }
 
+TEST_F(EndToEndTest, ListToolSearchesAndKeepsItsKind) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+l"));
+  const QString panel = desktop_.WaitForWindow(QStringLiteral("^List Tool$"));
+  ASSERT_FALSE(panel.isEmpty()) << "Ctrl+L opened no List Tool";
+
+  // "1-20" made into twenty CIDs by the gear's first item, then searched.
+  desktop_.Click(panel, 140, 200);
+  desktop_.Type(QStringLiteral("1-20"));
+  desktop_.Click(panel, 265, 20);
+  QThread::msleep(300);
+  desktop_.Key(QStringLiteral("Down"));
+  desktop_.Key(QStringLiteral("Return"));
+  desktop_.Click(panel, 49, 20);
+  EXPECT_FALSE(
+      desktop_.WaitForWindow(QStringLiteral("^Find with List Tool 1$")).isEmpty());
+
+  // The kind "Code point" for the next search.
+  desktop_.Activate(panel);
+  desktop_.Click(panel, 173, 20);
+  QThread::msleep(300);
+  desktop_.Key(QStringLiteral("Down"));
+  desktop_.Key(QStringLiteral("Return"));
+  desktop_.Click(panel, 140, 200);
+  desktop_.Key(QStringLiteral("ctrl+a"));
+  desktop_.Type(QStringLiteral("U+4E00"));
+  desktop_.Click(panel, 49, 20);
+  EXPECT_FALSE(
+      desktop_.WaitForWindow(QStringLiteral("^Find with List Tool 2$")).isEmpty());
+
+  // LT closes the panel; Quit writes its kind into the preferences.
+  const QString first = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"));
+  desktop_.Activate(first);
+  desktop_.Key(QStringLiteral("ctrl+l"));
+  EXPECT_TRUE(desktop_.WaitForNoWindow(QStringLiteral("^List Tool$")));
+  desktop_.Activate(first);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+  QFile prefs(DataFile(QStringLiteral("varentis.pref")));
+  ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(prefs.readAll().simplified().contains("\"ListToolKind\": 1"));
+}
+
 }  // namespace
