@@ -181,6 +181,20 @@ TEST_F(PreferencesTest, InvalidJsonTakesTheDefaults) {
   EXPECT_EQ(Preferences::pListSize, 11);
 }
 
+TEST_F(PreferencesTest, ADeeplyNestedFileTakesTheDefaultsAndIsMendedAtQuit) {
+  // Copying or printing a member nested this deep would exhaust the stack.
+  constexpr int kLevels = 100000;
+  WriteFile(R"({"ListSize": 14, "Later": )" + QByteArray(kLevels, '[') +
+            QByteArray(kLevels, ']') + "}");
+  Raed();
+  EXPECT_EQ(Preferences::pListSize, 11);
+  EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{570, 137, 300, 400}));
+  Preferences::Save();
+  const Json saved = ReadFile();
+  EXPECT_FALSE(saved.contains("Later"));
+  EXPECT_EQ(saved["ListSize"], 11);
+}
+
 TEST_F(PreferencesTest, UnknownMembersSurviveAStartAndAQuit) {
   WriteFile(R"({"Later": {"x": [1, 2]}, "ListSize": 12})");
   Raed();
