@@ -1,5 +1,6 @@
 #include "shared/Preferences.h"
 
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,6 +34,15 @@ std::optional<qint64> AsInteger(const Json& value) {
   return static_cast<qint64>(number);
 }
 
+// UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
+// a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
+QString DecodeValue(QByteArrayView bytes) {
+  QStringDecoder decoder(
+      QStringDecoder::Utf8,
+      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  return decoder(bytes);
+}
+
 const Json* Member(const QString& key) {
   if (!Prefs->Has(key)) return nullptr;
   return &Prefs->Get(key);
@@ -51,8 +61,10 @@ void ReadBoolean(const QString& key, bool& variable) {
 
 void ReadText(const QString& key, QString& variable) {
   const Json* value = Member(key);
-  if (value && value->is_string())
-    variable = QString::fromStdString(value->get<std::string>());
+  if (value && value->is_string()) {
+    const auto& text = value->get_ref<const std::string&>();
+    variable = DecodeValue(QByteArrayView(text.data(), qsizetype(text.size())));
+  }
 }
 
 // Only an array of four numbers is a frame; anything else would leave the

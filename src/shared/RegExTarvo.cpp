@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <QStringDecoder>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,15 @@ QString EngineMessage(int errorCode) {
   const int length = pcre2_get_error_message(errorCode, buffer, sizeof buffer);
   if (length < 0) return QStringLiteral("error %1").arg(errorCode);
   return QString::fromUtf8(reinterpret_cast<const char*>(buffer), length);
+}
+
+// UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
+// a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
+QString DecodeValue(QByteArrayView bytes) {
+  QStringDecoder decoder(
+      QStringDecoder::Utf8,
+      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  return decoder(bytes);
 }
 
 void ReportEngineError(const QString& message) {
@@ -216,7 +226,7 @@ std::optional<QString> Substitute(const QString& target, const QString& pattern,
     lastWasEmpty = matcher.MatchStart() == matcher.MatchEnd();
   }
   result += subject.mid(copied);
-  return QString::fromUtf8(result);
+  return DecodeValue(result);
 }
 
 }  // namespace
@@ -234,7 +244,7 @@ bool Mach(const QString& target, const QString& pattern, int start, bool caseSen
 QString MachStr(const QString& target, const QString& pattern, int start,
                 bool caseSensitive) {
   if (target.isEmpty() || pattern.isEmpty()) return QString();
-  return QString::fromUtf8(FirstMatch(target, pattern, start, caseSensitive).text);
+  return DecodeValue(FirstMatch(target, pattern, start, caseSensitive).text);
 }
 
 QString Replace(const QString& target, const QString& pattern, const QString& replacement,

@@ -140,6 +140,9 @@ TEST_F(PreferencesTest, StoredValuesAreReadByKindAndWrongKindsCountAsAbsent) {
       {R"({"UseDarkMode": 1})", [] { return !Preferences::pUseDarkMode; }},
       {R"({"GlyphsVerInfo": "3.2 b3234"})",
        [] { return Preferences::pGlyphsVerInfo == "3.2 b3234"; }},
+      {"{\"GlyphsVerInfo\": \"\xEF\xBB\xBF"
+       "3.2\"}",
+       [] { return Preferences::pGlyphsVerInfo == QStringView(u"\uFEFF3.2"); }},
       {R"({"GlyphsVerInfo": 3})", [] { return Preferences::pGlyphsVerInfo.isEmpty(); }},
       {R"({"ListToolKind": 2})", [] { return Preferences::pListToolKind == 2; }},
       {R"({"ListToolKind": 3})", [] { return Preferences::pListToolKind == 0; }},

@@ -62,6 +62,11 @@ TEST(RegExTarvoTest, SearchesAnswerMatchAndText) {
                           "(?<=<key>CFBundleVersion</key><string>).+?(?=</string>)"),
       QStringLiteral("3.2"));
   EXPECT_EQ(RegExTarvo::MachStr("abc", "q"), QString());
+  // A leading U+FEFF in a match or a result is a character of it.
+  EXPECT_EQ(RegExTarvo::MachStr(QStringLiteral("\uFEFFab"), ".+"),
+            QStringView(u"\uFEFFab"));
+  EXPECT_EQ(RegExTarvo::ReplaceAll(QStringLiteral("\uFEFFa"), "a", "b"),
+            QStringView(u"\uFEFFb"));
   EXPECT_TRUE(RegExTarvo::Mach("123", "^\\d+$"));
   EXPECT_FALSE(RegExTarvo::Mach("12a", "^\\d+$"));
   EXPECT_TRUE(RegExTarvo::Mach("abc", "^"));  // no guard when only matching
