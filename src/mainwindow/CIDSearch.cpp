@@ -12,9 +12,7 @@ QString NormaliseSearchText(const QString& fieldText) {
   return RegExTarvo::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
 }
 
-bool IsCIDText(const QString& text) {
-  return !text.isEmpty() && RegExTarvo::Mach(text, QStringLiteral("^\\d+$"), 0, true);
-}
+bool IsCIDText(const QString& text) { return StringEx::IsDecimal(text); }
 
 QStringList CidfindPieces(const QString& cidfind) {
   if (cidfind.isEmpty()) return {};

@@ -64,7 +64,8 @@ TEST(CIDSearchTest, NormalisationTable) {
 TEST(CIDSearchTest, OnlyAsciiDigitRunsAreCIDs) {
   EXPECT_TRUE(CIDSearch::IsCIDText(QStringLiteral("0")));
   EXPECT_TRUE(CIDSearch::IsCIDText(QStringLiteral("01125")));
-  for (const char* bad : {"", "CID+1125", "12a", "-1", "+1", "1.5"}) {
+  for (const char* bad :
+       {"", "CID+1125", "12a", "-1", "+1", "1.5", "12\nab", "ab\n12", "12\n"}) {
     EXPECT_FALSE(CIDSearch::IsCIDText(QString::fromLatin1(bad))) << bad;
   }
 }
