@@ -2,6 +2,7 @@
 // them and exported again. Exporting and importing that export once more
 // must give the same text.
 #include <QFile>
+#include <QHash>
 
 #include "FuzzSupport.h"
 #include "glyphdb/Sqlite.h"
@@ -33,6 +34,26 @@ std::optional<QByteArray> BuildAndExport(const QString& text, const QString& pat
   const auto text2 = WholeTable::ExportText(db, &error);
   FUZZ_CHECK(text2.has_value());
   FUZZ_CHECK(text2->count('\n') == built.inserted);
+
+  // Each row holds the fields of the first line with its CID (a later line
+  // with the same CID is skipped), read back as the lookups read them.
+  QStringList cids;
+  QHash<QString, QStringList> firsts;
+  for (const QString& line : *lines) {
+    const auto fields = WholeTable::RowFields(line);
+    if (!fields || firsts.contains(fields->first())) continue;
+    cids.append(fields->first());
+    firsts.insert(fields->first(), *fields);
+  }
+  Sqlite::Statement rowsRead(
+      db, QStringLiteral("SELECT cid, sup, w, h, cmap, name, glyphs, vrt2org FROM AJ1"));
+  qsizetype row = 0;
+  while (rowsRead.Step() == Sqlite::StepResult::Row) {
+    FUZZ_CHECK(row < cids.size());
+    const QStringList& expected = firsts.value(cids[row++]);
+    for (int i = 0; i < 8; ++i) FUZZ_CHECK(rowsRead.ColumnText(i) == expected[i]);
+  }
+  FUZZ_CHECK(row == cids.size());
   return text2;
 }
 
