@@ -8,7 +8,7 @@
 #include <random>
 
 #include "shared/ArrayEx.h"
-#include "shared/myListBox.h"
+#include "shared/ListBox.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QList<QStringList> GlyphRows() {
 }
 
 // A list box of the document window's size and columns, on screen.
-void ShowGlyphList(myListBox& list) {
+void ShowGlyphList(ListBox& list) {
   list.SetColumnCount(7);
   list.resize(682, 348);
   list.show();
@@ -41,7 +41,7 @@ void BaselineBuildRows(benchmark::State& state) {
 BENCHMARK(BaselineBuildRows)->Unit(benchmark::kMillisecond);
 
 void FillShownList(benchmark::State& state) {
-  myListBox list;
+  ListBox list;
   ShowGlyphList(list);
   for (auto _ : state) {
     const QList<QStringList> rows = GlyphRows();
@@ -64,11 +64,10 @@ void BaselineSortTexts(benchmark::State& state) {
 BENCHMARK(BaselineSortTexts)->Unit(benchmark::kMillisecond);
 
 void SortShownListByCID(benchmark::State& state) {
-  myListBox list;
+  ListBox list;
   ShowGlyphList(list);
   list.SetRowComparison([&list](int a, int b, int column) {
-    return myListBox::FinderCompare(list.CellTextAt(a, column),
-                                    list.CellTextAt(b, column));
+    return ListBox::FinderCompare(list.CellTextAt(a, column), list.CellTextAt(b, column));
   });
   const QList<QStringList> rows = GlyphRows();
   for (auto _ : state) {

@@ -65,15 +65,6 @@ double MedianOf(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-void ResetModules() {
-  General::ResetQuitRequestForTesting();
-  Preferences::ResetForTesting();
-  InfoDB::ResetForTesting();
-  AFDKO::ResetForTesting();
-  FontInfo::ResetForTesting();
-  MainMenuBar::Reset();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -111,10 +102,10 @@ int main(int argc, char* argv[]) {
   auto finish = [&] {
     app.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetModules();
+    App::ResetModulesForTesting();
   };
   // The first start copies the template; the measured ones find the copy.
-  ResetModules();
+  App::ResetModulesForTesting();
   start();
   finish();
   // The two are measured in turns, so that a busy machine slows both alike.
@@ -122,7 +113,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> startupTimes;
   for (int i = 0; i < kRuns; ++i) {
     toolTimes.push_back(Milliseconds(runTools));
-    ResetModules();
+    App::ResetModulesForTesting();
     startupTimes.push_back(Milliseconds(start));
     finish();
   }

@@ -25,8 +25,8 @@
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/AFDKO.h"
+#include "mainwindow/DocumentWindow.h"
 #include "mainwindow/FontInfo.h"
-#include "mainwindow/Window1.h"
 #include "panels/InfoPanel.h"
 #include "platform/KeyboardState.h"
 #include "platform/WindowStack.h"
@@ -68,7 +68,7 @@ App::App() {
 App::~App() {
   if (MainMenuBar::Exists()) {
     // Windows still open at the end go without touching the window list.
-    for (Window1* window : GetAllWindow1()) delete window;
+    for (DocumentWindow* window : GetAllWindow1()) delete window;
     Bar().SetApplicationContext(nullptr, {});
     Bar().SetQuitHandler({});
   }
@@ -76,6 +76,15 @@ App::~App() {
 }
 
 App* App::Instance() { return gInstance; }
+
+void App::ResetModulesForTesting() {
+  General::ResetQuitRequestForTesting();
+  Preferences::ResetForTesting();
+  InfoDB::ResetForTesting();
+  AFDKO::ResetForTesting();
+  FontInfo::ResetForTesting();
+  MainMenuBar::Reset();
+}
 
 void App::AddMenuHandlers() {
   // In the order of the application's command table.
@@ -90,8 +99,8 @@ void App::AddMenuHandlers() {
   };
   using DevelopExchange::DevelopExportWithKind;
   using DevelopExchange::DevelopImportWithKind;
-  bind("AppAbout", [this] { return _AppAbout_Action(); });
-  bind("FileNew", [this] { return _FileNew_Action(); });
+  bind("AppAbout", [this] { return AppAboutAction(); });
+  bind("FileNew", [this] { return FileNewAction(); });
   bind("FileImportGlyphs", [] {
     GlyphsApp::Get();
     return true;
@@ -99,11 +108,11 @@ void App::AddMenuHandlers() {
   bind("SemanticNameExport", develop(&DevelopExportWithKind, "SemanticName"));
   bind("SemanticNameImport", develop(&DevelopImportWithKind, "SemanticName"));
   handlers_.BindIndexed(QStringLiteral("DefaultSize"),
-                        [this](int index) { return _DefaultSize_Action(index); });
-  bind("HelpAJ1", [this] { return _HelpAJ1_Action(); });
-  bind("HelpCMap", [this] { return _HelpCMap_Action(); });
+                        [this](int index) { return DefaultSizeAction(index); });
+  bind("HelpAJ1", [this] { return HelpAJ1Action(); });
+  bind("HelpCMap", [this] { return HelpCMapAction(); });
   bind("FileShowDatabaseFileinFinder",
-       [this] { return _FileShowDatabaseFileinFinder_Action(); });
+       [this] { return FileShowDatabaseFileinFinderAction(); });
   bind("DevelopExportH", develop(&DevelopExportWithKind, "HorizontalWidth"));
   bind("DevelopExportW", develop(&DevelopExportWithKind, "VerticalWidth"));
   bind("DevelopExportCMap", develop(&DevelopExportWithKind, "CMap"));
@@ -111,7 +120,7 @@ void App::AddMenuHandlers() {
   bind("DevelopImportH", develop(&DevelopImportWithKind, "HorizontalWidth"));
   bind("DevelopImportW", develop(&DevelopImportWithKind, "VerticalWidth"));
   bind("DevelopShowOriginalDBFileinFinder",
-       [this] { return _DevelopShowOriginalDBFileinFinder_Action(); });
+       [this] { return DevelopShowOriginalDBFileinFinderAction(); });
   bind("DevelopImportCMap", develop(&DevelopImportWithKind, "CMap"));
   bind("DevelopImportVrt2org", develop(&DevelopImportWithKind, "Vrt2Org"));
   bind("DevelopExportAll", [] {
@@ -122,18 +131,18 @@ void App::AddMenuHandlers() {
     InfoDB::Make();
     return true;
   });
-  bind("DevelopCheckVerOrgDB", [this] { return _DevelopCheckVerOrgDB_Action(); });
+  bind("DevelopCheckVerOrgDB", [this] { return DevelopCheckVerOrgDBAction(); });
   bind("FileRemoveGlyphsName", [] {
     DevelopExchange::RemoveAllGlyphsName();
     return true;
   });
-  bind("DevelopShowAlways", [this] { return _DevelopShowAlways_Action(); });
+  bind("DevelopShowAlways", [this] { return DevelopShowAlwaysAction(); });
   bind("FileSourceVersions", [] {
     WindowSourceVersions::Instance()->ShowInFront();
     return true;
   });
   bind("FileResetDatabaseFiletoOriginal",
-       [this] { return _FileResetDatabaseFiletoOriginal_Action(); });
+       [this] { return FileResetDatabaseFiletoOriginalAction(); });
   bind("HelpChangeLog", [] {
     WindowChangeLog* window = WindowChangeLog::Instance();
     // A document-type window: the next new document window takes its size
@@ -178,7 +187,7 @@ void App::Open() {
   windowMenuDefaultUbound =
       static_cast<int>(Bar().Menu(QStringLiteral("WindowMenu"))->actions().size()) - 1;
 
-  Preferences::Raed([] { InfoDB::RemoveFile(); });
+  Preferences::Read([] { InfoDB::RemoveFile(); });
   develop->setVisible(Preferences::pIsShowAlwaysDevelop);
 
   AFDKO::Get();
@@ -268,17 +277,17 @@ QWidget* App::frontmostDocumentWindow() const {
   return nullptr;
 }
 
-Window1* App::createNewWindow() {
+DocumentWindow* App::createNewWindow() {
   QSize size(static_cast<int>(Preferences::pBaseWinWidth),
              static_cast<int>(Preferences::pBaseWinHeight));
   if (QWidget* front = frontmostDocumentWindow()) {
-    auto* frontWindow1 = qobject_cast<Window1*>(front);
+    auto* frontWindow1 = qobject_cast<DocumentWindow*>(front);
     size = frontWindow1 != nullptr ? frontWindow1->ContentSize() : front->size();
   }
-  auto* window = new Window1;
+  auto* window = new DocumentWindow(*this);
   w = window;
   window->SetContentSize(size);
-  window->Initialize(-1);
+  window->Initialize(DocumentWindow::Keep::Nothing);
   window->SetListSize(static_cast<int>(Preferences::pListSize));
   return window;
 }
@@ -292,7 +301,7 @@ void App::closeThisWindow(QWidget* window) {
     menu->removeAction(entry);
     entry->deleteLater();
     if (menu->actions().size() - 1 == windowMenuDefaultUbound) {
-      auto* window1 = qobject_cast<Window1*>(window);
+      auto* window1 = qobject_cast<DocumentWindow*>(window);
       const QSize size = window1 != nullptr ? window1->ContentSize() : window->size();
       Preferences::pBaseWinWidth = size.width();
       Preferences::pBaseWinHeight = size.height();
@@ -335,13 +344,46 @@ void App::ShowInfoPanel() {
     return;
   }
   InfoP = new InfoPanel();
+  connect(InfoP.data(), &InfoPanel::Closed, this, [this, panel = InfoP.data()] {
+    if (InfoP == panel) InfoP = nullptr;
+  });
   const Preferences::PanelFrame& frame = Preferences::pInfoPanelXYWH;
   InfoP->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
-  InfoP->CheckBoxSkipAALT()->setChecked(Preferences::pIsSkipAALT);
+  InfoP->skipAaltBox()->setChecked(Preferences::pIsSkipAALT);
   InfoP->show();
 }
 
-Window1* App::FrontmostWindow1() const {
+InfoPanelView* App::OpenInfoPanel() const { return InfoP.data(); }
+
+void App::ToggleInfoPanel(DocumentWindow* feed) {
+  if (!InfoP.isNull()) {
+    InfoP->close();
+    return;
+  }
+  ShowInfoPanel();
+  if (InfoP.isNull()) return;
+  InfoP->SetFeed(feed);
+  WindowEx::AdjustWindow(InfoP.data());
+  // The window that opens the panel fills it now rather than waiting for an
+  // activation that the window manager may not send.
+  feed->SetInfoToPanel();
+}
+
+void App::AddDocument(DocumentWindow* window) {
+  windowCounter += 1;
+  QMenu* menu = Bar().Menu(QStringLiteral("WindowMenu"));
+  auto* entry = new WindowMenuItem(window, menu);
+  entry->SetTitle(window->windowTitle());
+  menu->addAction(entry);
+}
+
+void App::CloseDocument(DocumentWindow* window) { closeThisWindow(window); }
+
+void App::AttachMenuBar(QMenuBar* bar) { Bar().AttachTo(bar); }
+
+QAction* App::MenuItem(const QString& name) const { return Bar().Item(name); }
+
+DocumentWindow* App::FrontmostWindow1() const {
   for (WindowMenuItem* entry : DocumentEntries()) {
     if (!entry->mWindow.isNull() && entry->mWindow.data() == frontmostDocumentWindow()) {
       return entry->mWindow.data();
@@ -350,8 +392,8 @@ Window1* App::FrontmostWindow1() const {
   return nullptr;
 }
 
-QList<Window1*> App::GetAllWindow1() const {
-  QList<Window1*> windows;
+QList<DocumentWindow*> App::GetAllWindow1() const {
+  QList<DocumentWindow*> windows;
   for (WindowMenuItem* entry : DocumentEntries()) {
     if (!entry->mWindow.isNull()) windows.append(entry->mWindow.data());
   }
@@ -379,7 +421,7 @@ void App::setWindowMenuStateImage() {
 
 // --- Menu handlers ---------------------------------------------------------
 
-bool App::_AppAbout_Action() {
+bool App::AppAboutAction() {
   AboutDialog about(QApplication::applicationName().isEmpty()
                         ? AppPaths::ExecutableName()
                         : QApplication::applicationName(),
@@ -388,52 +430,52 @@ bool App::_AppAbout_Action() {
   return true;
 }
 
-bool App::_FileNew_Action() {
+bool App::FileNewAction() {
   createNewWindow();
   return true;
 }
 
-bool App::_DefaultSize_Action(int index) {
+bool App::DefaultSizeAction(int index) {
   Preferences::pListSize = index + 11;
-  if (Window1* front = FrontmostWindow1()) {
+  if (DocumentWindow* front = FrontmostWindow1()) {
     front->SetListSize(static_cast<int>(Preferences::pListSize));
   }
   return true;
 }
 
-bool App::_HelpAJ1_Action() {
+bool App::HelpAJ1Action() {
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAdobeJapan1Page)));
   return true;
 }
 
-bool App::_HelpCMap_Action() {
+bool App::HelpCMapAction() {
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(kCMapResourcesPage)));
   return true;
 }
 
-bool App::_DevelopShowOriginalDBFileinFinder_Action() {
+bool App::DevelopShowOriginalDBFileinFinderAction() {
   General::ShowInFinder(TemplateFile());
   return true;
 }
 
-bool App::_DevelopShowAlways_Action() {
+bool App::DevelopShowAlwaysAction() {
   Preferences::pIsShowAlwaysDevelop = !Preferences::pIsShowAlwaysDevelop;
   return true;
 }
 
-bool App::_DevelopCheckVerOrgDB_Action() {
+bool App::DevelopCheckVerOrgDBAction() {
   const QFileInfo templateFile(TemplateFile());
   if (!templateFile.exists()) return false;
   General::ShowAlertOK(SqlDateTime(templateFile.lastModified()), QString());
   return true;
 }
 
-bool App::_FileShowDatabaseFileinFinder_Action() {
+bool App::FileShowDatabaseFileinFinderAction() {
   General::ShowInFinder(InfoDB::DBFile());
   return true;
 }
 
-bool App::_FileResetDatabaseFiletoOriginal_Action() {
+bool App::FileResetDatabaseFiletoOriginalAction() {
   const QFileInfo workingCopy(InfoDB::WorkingCopyPath());
   if (!workingCopy.exists()) return false;
   const QFileInfo templateFile(TemplateFile());

@@ -5,10 +5,11 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/MenuHandlers.h"
+#include "mainwindow/DocumentHost.h"
+#include "shared/MenuHandlers.h"
 
 class QWidget;
-class Window1;
+class DocumentWindow;
 class InfoPanel;
 class ListToolPanel;
 class WindowMenuItem;
@@ -17,7 +18,7 @@ class WindowMenuItem;
 // application's menu handlers and menu state, the list of open document
 // windows (kept as the Window menu's entries) and the two floating panels.
 // One exists while the application runs; App::Instance() reaches it.
-class App final : public QObject {
+class App final : public QObject, public DocumentHost {
   Q_OBJECT
 
  public:
@@ -29,6 +30,10 @@ class App final : public QObject {
 
   // The application object, or null when none exists.
   static App* Instance();
+
+  // Test-only: every module of a run (quit request, preferences, glyph
+  // database, tools, base-font metrics, menu bar) back at its start.
+  static void ResetModulesForTesting();
 
   // Open, then NewDocument. False when a Quit alert ended the start-up: the
   // preferences are saved and no document window was opened.
@@ -46,17 +51,29 @@ class App final : public QObject {
   bool IsClosed() const { return closed_; }
 
   // Window list.
-  Window1* createNewWindow();
+  DocumentWindow* createNewWindow();
   void closeThisWindow(QWidget* w);
   QWidget* frontmostDocumentWindow() const;
   void setWindowMenuStateImage();
-  void RefreshWindowMenuTitle();
-  Window1* FrontmostWindow1() const;
-  QList<Window1*> GetAllWindow1() const;
+  DocumentWindow* FrontmostWindow1() const;
+  QList<DocumentWindow*> GetAllWindow1() const;
 
   // Shows the information panel; when none is open, makes one at the
   // remembered frame with the remembered Skip-aalt state and keeps it in InfoP.
   void ShowInfoPanel();
+
+  // What the document windows ask of the application.
+  void AddDocument(DocumentWindow* window) override;
+  void CloseDocument(DocumentWindow* window) override;
+  int WindowCounter() const override { return windowCounter; }
+  void RefreshWindowMenuTitle() override;
+  void SetWindowMenuStateImage() override { setWindowMenuStateImage(); }
+  DocumentWindow* CreateNewWindow() override { return createNewWindow(); }
+  QList<DocumentWindow*> DocumentWindows() const override { return GetAllWindow1(); }
+  InfoPanelView* OpenInfoPanel() const override;
+  void ToggleInfoPanel(DocumentWindow* feed) override;
+  void AttachMenuBar(QMenuBar* bar) override;
+  QAction* MenuItem(const QString& name) const override;
 
   // The document entries of the Window menu, in the order of creation.
   QList<WindowMenuItem*> DocumentEntries() const;
@@ -66,14 +83,14 @@ class App final : public QObject {
   // Window-list state.
   int windowCounter = 0;
   int windowMenuDefaultUbound = 0;
-  QPointer<Window1> w;
+  QPointer<DocumentWindow> w;
   QPointer<InfoPanel> InfoP;
   QPointer<ListToolPanel> ListToolP;
   int ListToolCounter = 0;
 
   // The template-date report and the reset of the glyph database.
-  bool _DevelopCheckVerOrgDB_Action();
-  bool _FileResetDatabaseFiletoOriginal_Action();
+  bool DevelopCheckVerOrgDBAction();
+  bool FileResetDatabaseFiletoOriginalAction();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,14 +101,14 @@ class App final : public QObject {
   void terminate();
   void QuitWhenNothingIsOpen();
 
-  bool _AppAbout_Action();
-  bool _FileNew_Action();
-  bool _DefaultSize_Action(int index);
-  bool _HelpAJ1_Action();
-  bool _HelpCMap_Action();
-  bool _FileShowDatabaseFileinFinder_Action();
-  bool _DevelopShowOriginalDBFileinFinder_Action();
-  bool _DevelopShowAlways_Action();
+  bool AppAboutAction();
+  bool FileNewAction();
+  bool DefaultSizeAction(int index);
+  bool HelpAJ1Action();
+  bool HelpCMapAction();
+  bool FileShowDatabaseFileinFinderAction();
+  bool DevelopShowOriginalDBFileinFinderAction();
+  bool DevelopShowAlwaysAction();
 
   MenuHandlers handlers_;
   bool closed_ = false;

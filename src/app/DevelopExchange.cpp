@@ -1,6 +1,5 @@
 #include "app/DevelopExchange.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -13,6 +12,7 @@
 #include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
+#include "shared/TextFile.h"
 
 namespace DevelopExchange {
 namespace {
@@ -58,15 +58,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(bytes) != bytes.size()) return false;
   return file.commit();
-}
-
-// The whole file as text, or nothing when it cannot be opened or read.
-std::optional<QString> ReadText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return QString::fromUtf8(bytes);
 }
 
 void ShowFileError() {
@@ -115,14 +106,11 @@ QByteArray FileBytes(const QStringList& lines) {
 }
 
 QList<Entry> ParseFile(const QString& text) {
-  QString normalized = text;
-  normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  normalized.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QList<Entry> entries;
-  for (const QStringView line : QStringView(normalized).split(u'\n')) {
-    const auto fields = line.split(u'\t');
+  for (const QString& line : TextFile::SplitLines(text)) {
+    const QStringList fields = line.split(u'\t');
     if (fields.size() < 2) continue;
-    entries.append({fields[0].toString(), fields[1].toString()});
+    entries.append({fields[0], fields[1]});
   }
   return entries;
 }
@@ -175,14 +163,14 @@ void DevelopImportWithKind(const QString& kind) {
   if (column == nullptr) return;
   const QString path = General::ShowOpenPanel(QString());
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  const std::optional<QString> text = ReadText(path);
-  if (!text) {
+  const TextFile::Content file = TextFile::Read(path);
+  if (!file.ok()) {
     ShowFileError();
     return;
   }
-  if (text->isEmpty()) return;  // nothing to import
+  if (file.text.isEmpty()) return;  // nothing to import
   QString error;
-  if (!WriteColumn(InfoDB::DB(), column, ParseFile(*text), &error)) {
+  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file.text), &error)) {
     DatabaseAlerts::ShowBulkError(error);
     return;
   }

@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/MenuHandlers.h"
 #include "platform/WindowStack.h"
 #include "shared/Localized.h"
 #include "shared/LocalizedMenu.h"
+#include "shared/MenuHandlers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/StandardActions.h"
 
 #include "platform/ActionRouter.h"
-#include "shared/myTextArea.h"
+#include "shared/TextArea.h"
 
 namespace StandardActions {
 
@@ -12,7 +12,7 @@ void Register() {
   AddResponder(
       [](QWidget* widget, SystemAction action, bool perform) -> std::optional<bool> {
         if (action != SystemAction::Find) return std::nullopt;
-        auto* area = qobject_cast<myTextArea*>(widget);
+        auto* area = qobject_cast<TextArea*>(widget);
         if (area == nullptr) return std::nullopt;
         if (perform) area->ShowFindBar();
         return true;

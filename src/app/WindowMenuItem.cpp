@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "mainwindow/Window1.h"
+#include "mainwindow/DocumentWindow.h"
 #include "platform/WindowStack.h"
 
 namespace {
@@ -24,7 +24,7 @@ QIcon DiamondIcon() {
 
 }  // namespace
 
-WindowMenuItem::WindowMenuItem(Window1* w, QObject* parent)
+WindowMenuItem::WindowMenuItem(DocumentWindow* w, QObject* parent)
     : QAction(parent), mWindow(w) {
   connect(this, &QAction::triggered, this, &WindowMenuItem::Action);
 }

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPointer>
 
-class Window1;
+class DocumentWindow;
 
 // The Window-menu entry of one open document window. Choosing it brings its
 // window to the front. Its text is the window's title, shown literally.
@@ -14,10 +14,10 @@ class WindowMenuItem final : public QAction {
   // Which mark the entry shows.
   enum class Mark { None, Selection, Diamond };
 
-  WindowMenuItem(Window1* w, QObject* parent);
+  WindowMenuItem(DocumentWindow* w, QObject* parent);
 
   // The window the entry stands for; null once that window is gone.
-  QPointer<Window1> mWindow;
+  QPointer<DocumentWindow> mWindow;
 
   bool IsMyWindow(const QWidget* w) const;
   bool isMiniaturized() const;

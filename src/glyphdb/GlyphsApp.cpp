@@ -13,7 +13,7 @@
 #include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 namespace GlyphsApp {
 namespace {
@@ -161,12 +161,12 @@ QString GetVerInfo(const QString& bundle) {
 QString VersionFromPlist(QString text) {
   // A CR left at a line's end would stand between a key and its value.
   text = NormalizedLineEnds(std::move(text));
-  text = RegExTarvo::ReplaceAll(text, QStringLiteral("^\\s+"), QString());
-  text = RegExTarvo::ReplaceAll(text, QStringLiteral("\\n"), QString());
-  const QString shortVersion = RegExTarvo::MachStr(
+  text = Regex::ReplaceAll(text, QStringLiteral("^\\s+"), QString());
+  text = Regex::ReplaceAll(text, QStringLiteral("\\n"), QString());
+  const QString shortVersion = Regex::MachStr(
       text, QStringLiteral(
                 "(?<=<key>CFBundleShortVersionString</key><string>).+?(?=</string>)"));
-  const QString build = RegExTarvo::MachStr(
+  const QString build = Regex::MachStr(
       text, QStringLiteral("(?<=<key>CFBundleVersion</key><string>).+?(?=</string>)"));
   return shortVersion + QStringLiteral("-") + build;
 }

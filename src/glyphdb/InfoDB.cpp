@@ -18,7 +18,8 @@
 #include "shared/General.h"
 #include "shared/Localization.h"
 #include "shared/Localized.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
+#include "shared/TextFile.h"
 
 namespace InfoDB {
 namespace {
@@ -96,7 +97,7 @@ QString BackupStem(const QString& path) {
   const QString stamp =
       QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   return QStringLiteral("AJ1-") +
-         RegExTarvo::ReplaceAll(stamp, QStringLiteral("[ :]"), QStringLiteral("-"));
+         Regex::ReplaceAll(stamp, QStringLiteral("[ :]"), QStringLiteral("-"));
 }
 
 // Swaps the freshly built file in for the working copy and reconnects. On
@@ -268,20 +269,13 @@ void ExportAll() {
 void Make() {
   const QString chosen = General::ShowOpenPanel(QString());
   if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
-  QFile file(chosen);
-  if (!QFileInfo(chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
+  const TextFile::Content file = TextFile::Read(chosen);
+  if (!file.ok()) {
     DialogSeam::Current().ShowMessage(
         QStringLiteral("Error: Unable to import the file."));
     return;
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    DialogSeam::Current().ShowMessage(
-        QStringLiteral("Error: Unable to import the file."));
-    return;
-  }
-  file.close();
-  const auto lines = WholeTable::DataLines(QString::fromUtf8(bytes));
+  const auto lines = WholeTable::DataLines(file.text);
   if (!lines) return;
 
   // The new table is built completely beside the working copy and only then

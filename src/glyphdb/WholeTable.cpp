@@ -5,6 +5,7 @@
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/StringEx.h"
+#include "shared/TextFile.h"
 
 namespace WholeTable {
 namespace {
@@ -108,9 +109,7 @@ std::optional<QStringList> DataLines(QString text) {
   text.remove(u'"');
   // Only quotes and white space: nothing to import.
   if (text.trimmed().isEmpty()) return std::nullopt;
-  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r"));
-  text.replace(lineEnd, QStringLiteral("\n"));
-  QStringList lines = text.split(u'\n');
+  QStringList lines = TextFile::SplitLines(text);
   lines.removeFirst();
   return lines;
 }

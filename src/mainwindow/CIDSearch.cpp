@@ -2,22 +2,20 @@
 
 #include "glyphdb/GSUB.h"
 #include "glyphdb/InfoDB.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 #include "shared/StringEx.h"
 
 namespace CIDSearch {
 
 QString NormaliseSearchText(const QString& fieldText) {
   const QString han = StringEx::ToHan(fieldText.trimmed());
-  return RegExTarvo::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
+  return Regex::ReplaceAll(han, QStringLiteral("\\s"), QString(), true);
 }
-
-bool IsCIDText(const QString& text) { return StringEx::IsDecimal(text); }
 
 QStringList CidfindPieces(const QString& cidfind) {
   if (cidfind.isEmpty()) return {};
-  const QString inner = RegExTarvo::Replace(cidfind, QStringLiteral(":(.+):"),
-                                            QStringLiteral("\\1"), 0, true);
+  const QString inner =
+      Regex::Replace(cidfind, QStringLiteral(":(.+):"), QStringLiteral("\\1"), 0, true);
   return inner.split(QLatin1Char(':'));
 }
 
@@ -45,7 +43,7 @@ QStringList RelationWalk(const QString& cid, const RelationSources& sources) {
 
 QList<std::optional<GlyphRow>> FindCIDALL(const QString& text, const RowLookup& rowOf,
                                           const RelationSources& sources) {
-  if (!IsCIDText(text)) return {};
+  if (!StringEx::IsDecimal(text)) return {};
   std::optional<GlyphRow> own = rowOf(text);
   if (!own) return {};
   QList<std::optional<GlyphRow>> rows{std::move(own)};
@@ -56,6 +54,24 @@ QList<std::optional<GlyphRow>> FindCIDALL(const QString& text, const RowLookup& 
 
 QList<std::optional<GlyphRow>> FindCIDALL(const QString& text) {
   return FindCIDALL(text, &InfoDB::FindDatabaseRowWithCID, DatabaseSources());
+}
+
+QList<GlyphRow> FindCID(const QString& text) {
+  QList<GlyphRow> rows;
+  for (std::optional<GlyphRow>& row : FindCIDALL(text)) {
+    if (row) rows.append(std::move(*row));
+  }
+  return rows;
+}
+
+ResultView ResultViewOf(const QString& cid) {
+  ResultView view;
+  view.sort = true;
+  view.select = [cid](const GlyphRow& row) {
+    return row.cid.compare(cid, Qt::CaseInsensitive) == 0;
+  };
+  view.focusList = true;
+  return view;
 }
 
 RelationSources DatabaseSources() {

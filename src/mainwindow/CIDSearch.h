@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "glyphdb/GlyphRow.h"
+#include "mainwindow/ResultView.h"
 
 // The CID search's input handling and the walk over the GSUB relations that
 // decides which glyphs a CID search lists.
@@ -14,9 +15,6 @@ namespace CIDSearch {
 // A search field's text as searched: trimmed, full-width digits, Latin
 // letters and plus signs made ASCII, every white-space character removed.
 QString NormaliseSearchText(const QString& fieldText);
-
-// True for a non-empty run of ASCII digits.
-bool IsCIDText(const QString& text);
 
 // Where the walk reads the relations.
 struct RelationSources {
@@ -49,5 +47,11 @@ QList<std::optional<GlyphRow>> FindCIDALL(const QString& text, const RowLookup& 
                                           const RelationSources& sources);
 // The same on the application's databases.
 QList<std::optional<GlyphRow>> FindCIDALL(const QString& text);
+
+// The rows that FindCIDALL finds, without the empty entries.
+QList<GlyphRow> FindCID(const QString& text);
+// How a CID search shows its rows: sorted by CID, the row of cid selected,
+// the list focused.
+ResultView ResultViewOf(const QString& cid);
 
 }  // namespace CIDSearch

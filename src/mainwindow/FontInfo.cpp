@@ -12,7 +12,7 @@
 namespace FontInfo {
 namespace {
 
-std::unique_ptr<const KozMin> gBaseFont;
+std::unique_ptr<const BaseFontMetrics> gBaseFont;
 
 struct Run {
   QString tool;
@@ -69,7 +69,7 @@ void ShowFailure(const ToolFailure& failure, const QString& fontFile) {
 
 }  // namespace
 
-const KozMin* BaseFont() { return gBaseFont.get(); }
+const BaseFontMetrics* BaseFont() { return gBaseFont.get(); }
 
 std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile) {
   ToolOutputs outputs;
@@ -85,10 +85,10 @@ std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile) {
   return outputs;
 }
 
-std::variant<KozMin, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
-                                             const ToolOutputs& outputs) {
+std::variant<BaseFontMetrics, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
+                                                      const ToolOutputs& outputs) {
   using AFDKOOutput::Direction;
-  KozMin record;
+  BaseFontMetrics record;
   record.File = font.path;
   record.FaceIndex = font.index;
   record.PSFontName = QString::fromLatin1(kPostScriptName);
@@ -128,7 +128,8 @@ void MakeBaseFontInstance() {
     ShowFailure(*failure, font->path);
     return;
   }
-  gBaseFont = std::make_unique<const KozMin>(std::move(std::get<KozMin>(record)));
+  gBaseFont = std::make_unique<const BaseFontMetrics>(
+      std::move(std::get<BaseFontMetrics>(record)));
 }
 
 void ResetForTesting() { gBaseFont.reset(); }

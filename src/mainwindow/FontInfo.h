@@ -4,7 +4,7 @@
 #include <QString>
 #include <variant>
 
-#include "mainwindow/KozMin.h"
+#include "mainwindow/BaseFontMetrics.h"
 #include "platform/FontLookup.h"
 
 // The reference font and its metrics, built once at start-up.
@@ -15,7 +15,7 @@ inline constexpr char kPostScriptName[] = "KozMinPr6N-Regular";
 
 // The record of the run, or null while the reference font is not set up
 // (missing, or its tools failed). It never changes once set.
-const KozMin* BaseFont();
+const BaseFontMetrics* BaseFont();
 
 // Finds the reference font, runs the AFDKO tools on it and sets BaseFont().
 // A missing font, or a tool that fails or prints something unreadable, ends
@@ -47,8 +47,8 @@ std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile);
 // outside 16 to 16384, an advance outside 0 to 65535, a vertical origin
 // outside -32768 to 32767): a record like that would index past its lists or
 // overflow the glyph view's arithmetic when a glyph is drawn.
-std::variant<KozMin, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
-                                             const ToolOutputs& outputs);
+std::variant<BaseFontMetrics, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
+                                                      const ToolOutputs& outputs);
 
 // Test-only: forget the record.
 void ResetForTesting();

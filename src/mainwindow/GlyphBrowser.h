@@ -6,7 +6,7 @@
 
 class QAction;
 class QMenu;
-class Window1;
+class DocumentWindow;
 
 // The road of a search in a document window: the CID search fills the glyph
 // list and selects the CID's row; the selection shows the glyph, fills the
@@ -18,7 +18,7 @@ class GlyphBrowser : public QObject {
   Q_OBJECT
 
  public:
-  explicit GlyphBrowser(Window1* window);
+  explicit GlyphBrowser(DocumentWindow* window);
 
   // The whole CID search of the text typed into the CID field.
   void PressedSearchFieldCID(const QString& text);
@@ -26,19 +26,19 @@ class GlyphBrowser : public QObject {
   void FindCID(const QString& text);
 
   // The selection handling of the glyph list.
-  void ListBox1_SelectionChanged();
+  void GlyphListSelectionChanged();
 
   // Composes the information text of the selected row into the open,
   // unlocked information panel.
   void SetInfoToPanel();
 
   // The "Find CID+" popup over the selected row.
-  void ShowPopuupMenuInListbox();
+  void ShowPopupMenuInList();
 
   // The "i" button and the Info Panel command: start the one-shot timer.
-  void PushButton1_Action();
-  bool _WindowInfoPanel_Action();
-  void ShowInfoPanelTimer_Action();
+  void InfoButtonClicked();
+  bool WindowInfoPanelAction();
+  void InfoPanelTimerFired();
 
   // The popup's one item for cid in the language whose code is lang.
   static QString PopupCaption(const QString& cid, const QString& lang);
@@ -51,5 +51,5 @@ class GlyphBrowser : public QObject {
   void ShowInfoPanel();
   void ShowNoGlyph();
 
-  Window1* window_;
+  DocumentWindow* window_;
 };

@@ -28,7 +28,7 @@ std::optional<int> WidthClassTag(const QString& widthClass) {
 
 int CompareGlyphListCells(int column, const QString& text1, const QVariant& tag1,
                           const QString& text2, const QVariant& tag2) {
-  if (!IsWidthColumn(column)) return myListBox::FinderCompare(text1, text2);
+  if (!IsWidthColumn(column)) return ListBox::FinderCompare(text1, text2);
   if (tag1.isValid() && tag2.isValid()) {
     const int a = tag1.toInt();
     const int b = tag2.toInt();
@@ -39,7 +39,7 @@ int CompareGlyphListCells(int column, const QString& text1, const QVariant& tag1
   return 0;
 }
 
-GlyphList::GlyphList(QWidget* parent) : myListBox(parent) {
+GlyphList::GlyphList(QWidget* parent) : ListBox(parent) {
   SetColumnCount(kColumnCount);
   const char* const headings[kColumnCount] = {
       "CID", "Sap", "hW", "vH", "CMap - UniJIS2004", "Semantic Name", "Glyphs Name"};
@@ -50,18 +50,47 @@ GlyphList::GlyphList(QWidget* parent) : myListBox(parent) {
   SetHeadingIndex(-1);
   setContextMenuPolicy(Qt::CustomContextMenu);
   SetRowComparison([this](int row1, int row2, int column) {
-    return ListBox1_RowComparison(row1, row2, column);
+    return GlyphListRowComparison(row1, row2, column);
   });
-  connect(this, &myListBox::opening, this, &GlyphList::ListBox1_Opening);
+  connect(this, &ListBox::opening, this, &GlyphList::GlyphListOpening);
   Open();
-  connect(this, &myListBox::selectedRowChanged, this, [this] {
+  connect(this, &ListBox::selectedRowChanged, this, [this] {
     if (!assigning_) emit SelectionChanged();
   });
   connect(this, &QWidget::customContextMenuRequested, this,
           &GlyphList::ContextMenuRequested);
 }
 
-void GlyphList::ListBox1_Opening() {
+const GlyphRow& GlyphList::RowAt(int row) const {
+  static const GlyphRow kNone;
+  const QVariant tag = RowTagAt(row);
+  if (!tag.isValid()) return kNone;
+  const qsizetype index = tag.toLongLong();
+  return index >= 0 && index < rows_.size() ? rows_.at(index) : kNone;
+}
+
+QList<GlyphRow> GlyphList::RowsInOrder() const {
+  QList<GlyphRow> rows;
+  rows.reserve(RowCount());
+  for (int row = 0; row < RowCount(); ++row) rows.append(RowAt(row));
+  return rows;
+}
+
+void GlyphList::SetSemanticName(const QString& cid, const QString& name) {
+  for (int row = 0; row < RowCount(); ++row) {
+    const QVariant tag = RowTagAt(row);
+    if (!tag.isValid() || rows_.at(tag.toLongLong()).cid != cid) continue;
+    rows_[tag.toLongLong()].name = name;
+    SetCellTextAt(row, SemanticName, name);
+  }
+}
+
+void GlyphList::RemoveAllRows() {
+  ListBox::RemoveAllRows();
+  rows_.clear();
+}
+
+void GlyphList::GlyphListOpening() {
   RemoveAllRows();
   for (const int column : {int(Sup), int(HWidth), int(VWidth)}) {
     SetColumnAlignment(column, Qt::AlignCenter);
@@ -75,10 +104,18 @@ void GlyphList::AddRowWithDatabaseRow(const GlyphRow& row) {
 void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   if (rows.isEmpty()) return;
   const int first = RowCount();
+  // Rows emptied through the base list leave their glyph rows behind.
+  if (RowCount() == 0) rows_.clear();
   QList<QStringList> cells;
+  QList<QVariant> indices;
   cells.reserve(rows.size());
-  for (const GlyphRow& row : rows) cells.append(CellsOf(row));
-  AddRows(cells);
+  indices.reserve(rows.size());
+  for (const GlyphRow& row : rows) {
+    cells.append(CellsOf(row));
+    indices.append(QVariant::fromValue(rows_.size()));
+    rows_.append(row);
+  }
+  AddRows(cells, indices);
   for (int i = 0; i < rows.size(); ++i) {
     for (const int column : {int(HWidth), int(VWidth)}) {
       if (const auto tag = WidthClassTag(cells.at(i).at(column))) {
@@ -88,7 +125,7 @@ void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   }
 }
 
-int GlyphList::ListBox1_RowComparison(int row1, int row2, int column) const {
+int GlyphList::GlyphListRowComparison(int row1, int row2, int column) const {
   return CompareGlyphListCells(column, CellTextAt(row1, column), CellTagAt(row1, column),
                                CellTextAt(row2, column), CellTagAt(row2, column));
 }
@@ -109,14 +146,23 @@ void GlyphList::SelectRowListCID(const QString& cid) {
   setFocus(Qt::OtherFocusReason);
 }
 
+void GlyphList::SelectFirstRowWhere(const std::function<bool(const GlyphRow&)>& test) {
+  for (int row = 0; row < RowCount(); ++row) {
+    if (test(RowAt(row))) {
+      SetSelectedRowIndex(row);
+      return;
+    }
+  }
+}
+
 void GlyphList::SetSelectedRowIndex(int row) {
   assigning_ = true;
-  myListBox::SetSelectedRowIndex(row);
+  ListBox::SetSelectedRowIndex(row);
   assigning_ = false;
   emit SelectionChanged();
 }
 
 void GlyphList::mouseDoubleClickEvent(QMouseEvent* event) {
-  myListBox::mouseDoubleClickEvent(event);
+  ListBox::mouseDoubleClickEvent(event);
   emit DoublePressed();
 }

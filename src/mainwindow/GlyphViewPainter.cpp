@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include "mainwindow/BaseFontMetrics.h"
 #include "mainwindow/GlyphViewLayout.h"
-#include "mainwindow/KozMin.h"
 
 namespace GlyphViewPainter {
 
@@ -78,7 +78,7 @@ void DrawAdvanceBox(QPainter& p, const GlyphViewLayout::Geometry& g,
   p.drawRect(g.boxOutline);
 }
 
-void DrawGlyph(QPainter& p, const KozMin& font, qint64 gid,
+void DrawGlyph(QPainter& p, const BaseFontMetrics& font, qint64 gid,
                const GlyphViewLayout::Geometry& g, const Palette& colours) {
   QPainterPath outline = GlyphOutline(font.File, gid, g.glyphSize);
   if (outline.isEmpty()) return;
@@ -107,7 +107,8 @@ void DrawVorgLabel(QPainter& p, QSizeF size, const GlyphViewLayout::Label& label
   p.restore();
 }
 
-GlyphViewLayout::Input LayoutInput(QSizeF size, const KozMin& font, const Scene& scene) {
+GlyphViewLayout::Input LayoutInput(QSizeF size, const BaseFontMetrics& font,
+                                   const Scene& scene) {
   GlyphViewLayout::Input in;
   in.width = size.width();
   in.height = size.height();
@@ -127,7 +128,7 @@ GlyphViewLayout::Input LayoutInput(QSizeF size, const KozMin& font, const Scene&
 
 }  // namespace
 
-bool HasGlyph(const KozMin& font, qint64 gid) {
+bool HasGlyph(const BaseFontMetrics& font, qint64 gid) {
   if (gid < 0 || font.CID.isEmpty()) return false;
   return gid <= font.CID.size() - 1 && gid < font.Width.size() &&
          gid < font.Height.size();

@@ -5,7 +5,7 @@
 #include <QSizeF>
 
 class QPainter;
-struct KozMin;
+struct BaseFontMetrics;
 
 // The drawing of the glyph view: background, guide lines, advance box, glyph
 // outline, border and VORG label, in the view's upward coordinates. Kept out
@@ -13,17 +13,17 @@ struct KozMin;
 namespace GlyphViewPainter {
 
 struct Scene {
-  const KozMin* font = nullptr;  // the base-font metrics; null draws nothing
-  qint64 gid = -1;               // the glyph index; -1 for none
-  bool proportional = false;     // its vertical width class is "prop"
-  bool dark = false;             // the application's own dark-mode setting
+  const BaseFontMetrics* font = nullptr;  // the base-font metrics; null draws nothing
+  qint64 gid = -1;                        // the glyph index; -1 for none
+  bool proportional = false;              // its vertical width class is "prop"
+  bool dark = false;                      // the application's own dark-mode setting
   bool reflectAllVorg = false;
   bool hideVorgLabel = false;
 };
 
 // Whether gid can be drawn with these metrics: inside the font's glyphs and
 // covered by its advance lists.
-bool HasGlyph(const KozMin& font, qint64 gid);
+bool HasGlyph(const BaseFontMetrics& font, qint64 gid);
 
 void Paint(QPainter& painter, QSizeF size, const Scene& scene);
 

@@ -3,11 +3,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 
-#include "app/App.h"
-#include "panels/InfoPanelFeed.h"
+#include "mainwindow/InfoPanelFeed.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
-#include "shared/myTextArea.h"
+#include "shared/TextArea.h"
 
 namespace {
 
@@ -32,11 +31,11 @@ InfoPanel::InfoPanel(QWidget* parent)
   setMinimumSize(200, 150);
   setMaximumSize(32000, 32000);
 
-  textArea_ = new myTextArea(this);
+  textArea_ = new TextArea(this);
   textArea_->setReadOnly(true);
   textArea_->setFrameShape(QFrame::NoFrame);
   textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  TextAreaInfo_Open();
+  InfoTextOpened();
 
   skipAalt_ = new QCheckBox(Localized::Skip_aalt(), this);
   skipAalt_->setFont(SmallSystemFont(font()));
@@ -49,7 +48,7 @@ InfoPanel::InfoPanel(QWidget* parent)
   connect(lock_, &QCheckBox::toggled, this, &InfoPanel::CheckBoxChanged);
 }
 
-void InfoPanel::TextAreaInfo_Open() {
+void InfoPanel::InfoTextOpened() {
   QPalette colours = textArea_->palette();
   colours.setColor(QPalette::Text, Qt::black);
   colours.setColor(QPalette::Base, Qt::white);
@@ -101,7 +100,7 @@ void InfoPanel::closeEvent(QCloseEvent* event) {
   const QRect frame = geometry();
   Preferences::pInfoPanelXYWH = {frame.x(), frame.y(), frame.width(), frame.height()};
   Preferences::pIsSkipAALT = IsSkipAALT();
-  if (App* app = App::Instance(); app && app->InfoP == this) app->InfoP = nullptr;
+  emit Closed();
   event->accept();
 }
 

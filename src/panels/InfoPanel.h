@@ -3,44 +3,51 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "mainwindow/InfoPanelView.h"
+
 class QCheckBox;
 class InfoPanelFeed;
-class myTextArea;
+class TextArea;
 
 // The floating information panel: shows the information text that the
 // feeding document window composes, with "Skip aalt" and "Lock". It never
 // composes the text itself.
-class InfoPanel : public QWidget {
+class InfoPanel : public QWidget, public InfoPanelView {
   Q_OBJECT
 
  public:
   explicit InfoPanel(QWidget* parent = nullptr);
 
-  myTextArea* TextAreaInfo() const { return textArea_; }
-  QCheckBox* CheckBoxSkipAALT() const { return skipAalt_; }
-  QCheckBox* CheckBoxLock() const { return lock_; }
+  TextArea* infoText() const { return textArea_; }
+  QCheckBox* skipAaltBox() const { return skipAalt_; }
+  QCheckBox* lockBox() const { return lock_; }
 
-  bool IsLocked() const;
-  bool IsSkipAALT() const;
+  bool IsLocked() const override;
+  bool IsSkipAALT() const override;
   QString Text() const;
   // Replaces the whole text; not an undoable edit.
-  void SetText(const QString& text);
+  void SetText(const QString& text) override;
 
   // The feeding window: a QWidget that is an InfoPanelFeed. A window that has
   // closed counts as none.
-  void SetFeed(QWidget* window);
+  void SetFeed(QWidget* window) override;
   QWidget* w() const;
+
+ signals:
+  // The panel is closing; its frame and Skip-aalt state are in the
+  // preferences.
+  void Closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void TextAreaInfo_Open();
+  void InfoTextOpened();
   void CheckBoxChanged();
   InfoPanelFeed* Feed() const;
 
-  myTextArea* textArea_;
+  TextArea* textArea_;
   QCheckBox* skipAalt_;
   QCheckBox* lock_;
   // Held weakly: the panel never keeps a closed window alive or calls it.

@@ -22,7 +22,7 @@ bool AllHexDigits(const QString& text) {
 
 }  // namespace
 
-QString Encorde(const QString& text) {
+QString Encode(const QString& text) {
   if (text.isEmpty()) return QString();
   char32_t first = text.at(0).unicode();
   if (text.at(0).isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) {

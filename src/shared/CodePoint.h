@@ -8,7 +8,7 @@ namespace CodePoint {
 
 // The code point of the text's first character: at least four digits, all of
 // them above U+FFFFF ("10FFFD"); "" for the empty text.
-QString Encorde(const QString& text);
+QString Encode(const QString& text);
 
 // The one character whose code point the text gives in hexadecimal (one to
 // six digits, either case); "" when the text is no Unicode scalar value:

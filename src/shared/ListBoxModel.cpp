@@ -66,14 +66,17 @@ void ListBoxModel::SetColumnAlignment(int column, Qt::Alignment alignment) {
 }
 
 ListBoxModel::Row ListBoxModel::MakeRow(const QStringList& cells) const {
-  Row row{cells, {}};
+  Row row{cells, {}, {}};
   row.cells.resize(headers_.size());
   return row;
 }
 
 void ListBoxModel::AddRow(const QStringList& cells) { AddRows({cells}); }
 
-void ListBoxModel::AddRows(const QList<QStringList>& rows) {
+void ListBoxModel::AddRows(const QList<QStringList>& rows) { AddRows(rows, {}); }
+
+void ListBoxModel::AddRows(const QList<QStringList>& rows,
+                           const QList<QVariant>& rowTags) {
   if (rows.isEmpty()) return;
   const int first = int(rows_.size());
   beginInsertRows({}, first, first + int(rows.size()) - 1);
@@ -81,7 +84,10 @@ void ListBoxModel::AddRows(const QList<QStringList>& rows) {
   // copy the whole list for each row appended one at a time.
   const qsizetype needed = first + rows.size();
   if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
-  for (const QStringList& cells : rows) rows_.append(MakeRow(cells));
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    rows_.append(MakeRow(rows.at(i)));
+    rows_.last().rowTag = rowTags.value(i);
+  }
   endInsertRows();
 }
 
@@ -116,6 +122,11 @@ void ListBoxModel::SetCellTagAt(int row, int column, const QVariant& tag) {
   QList<QVariant>& tags = rows_[row].tags;
   if (tags.isEmpty()) tags.resize(headers_.size());
   tags[column] = tag;
+}
+
+QVariant ListBoxModel::RowTagAt(int row) const {
+  if (row < 0 || row >= rows_.size()) return {};
+  return rows_.at(row).rowTag;
 }
 
 void ListBoxModel::SetRowComparison(RowComparison comparison) {

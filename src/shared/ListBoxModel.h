@@ -34,6 +34,9 @@ class ListBoxModel : public QAbstractTableModel {
   // Missing cells are empty; cells beyond the column count are dropped.
   void AddRow(const QStringList& cells);
   void AddRows(const QList<QStringList>& rows);
+  // The same with one tag per row (rowTags has one entry per row); a row's
+  // tag travels with it when the rows are sorted.
+  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags);
   void RemoveAllRows();
 
   QString CellTextAt(int row, int column) const;
@@ -41,6 +44,8 @@ class ListBoxModel : public QAbstractTableModel {
   // An invalid QVariant when the cell carries no tag.
   QVariant CellTagAt(int row, int column) const;
   void SetCellTagAt(int row, int column, const QVariant& tag);
+  // An invalid QVariant when the row carries no tag.
+  QVariant RowTagAt(int row) const;
 
   void SetRowComparison(RowComparison comparison);
 
@@ -48,6 +53,7 @@ class ListBoxModel : public QAbstractTableModel {
   struct Row {
     QStringList cells;
     QList<QVariant> tags;  // empty until a cell is tagged
+    QVariant rowTag;
   };
   bool Valid(int row, int column) const;
   Row MakeRow(const QStringList& cells) const;

@@ -1,6 +1,5 @@
 #include "shared/Preferences.h"
 
-#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -11,11 +10,12 @@
 #include "shared/AppPaths.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
+#include "shared/TextFile.h"
 
 namespace Preferences {
 namespace {
 
-using Json = PrefsClass::Json;
+using Json = PreferenceStore::Json;
 
 // A JSON number as a 64-bit integer, a fraction truncated toward zero; nothing
 // for another kind or a number beyond the integer range.
@@ -32,15 +32,6 @@ std::optional<qint64> AsInteger(const Json& value) {
       number >= 9223372036854775808.0)
     return std::nullopt;
   return static_cast<qint64>(number);
-}
-
-// UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
-// a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
-QString DecodeValue(QByteArrayView bytes) {
-  QStringDecoder decoder(
-      QStringDecoder::Utf8,
-      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-  return decoder(bytes);
 }
 
 const Json* Member(const QString& key) {
@@ -63,7 +54,8 @@ void ReadText(const QString& key, QString& variable) {
   const Json* value = Member(key);
   if (value && value->is_string()) {
     const auto& text = value->get_ref<const std::string&>();
-    variable = DecodeValue(QByteArrayView(text.data(), qsizetype(text.size())));
+    variable = TextFile::DecodeUtf8(
+        QByteArray::fromRawData(text.data(), qsizetype(text.size())));
   }
 }
 
@@ -103,9 +95,11 @@ qint64 Truncated(double value) { return static_cast<qint64>(std::trunc(value)); 
 
 }  // namespace
 
-void Initialize(const QString& appName) { Prefs = std::make_unique<PrefsClass>(appName); }
+void Initialize(const QString& appName) {
+  Prefs = std::make_unique<PreferenceStore>(appName);
+}
 
-void Raed(const std::function<void()>& removeDatabaseCopy) {
+void Read(const std::function<void()>& removeDatabaseCopy) {
   Initialize(AppPaths::ExecutableName());
   OfferReset(removeDatabaseCopy);
   if (!Prefs->Load()) SetDefault();

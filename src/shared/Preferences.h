@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "shared/PrefsClass.h"
+#include "shared/PreferenceStore.h"
 
 // The application's settings: module variables that live for the whole run,
-// read from the preferences file once at start-up (Raed) and written back once
+// read from the preferences file once at start-up (Read) and written back once
 // at quit (Save). Everything else reads and changes them directly.
 namespace Preferences {
 
@@ -29,7 +29,7 @@ inline bool pIsReflectAllVORG = false;
 inline bool pIsShowAlwaysDevelop = false;
 
 // The one store of the run; null until Initialize().
-inline std::unique_ptr<PrefsClass> Prefs;
+inline std::unique_ptr<PreferenceStore> Prefs;
 
 // Makes a new store named appName the store of the run.
 void Initialize(const QString& appName);
@@ -42,7 +42,7 @@ void Initialize(const QString& appName);
 // of the wrong kind, an array not four long or a List Tool kind outside 0 to 2
 // counts as absent and leaves its variable as it was. Show-Always is on after
 // every start.
-void Raed(const std::function<void()>& removeDatabaseCopy);
+void Read(const std::function<void()>& removeDatabaseCopy);
 
 // Puts the default of every key into the store and derives the panel frames
 // from the main screen's available area. Writes nothing to disk.

@@ -7,8 +7,8 @@
 
 #include "app/StandardActions.h"
 #include "platform/ActionRouter.h"
+#include "shared/TextArea.h"
 #include "shared/TextFindBar.h"
-#include "shared/myTextArea.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(ActionRouterTest, FindOpensTheFindBarOfATextArea) {
   StandardActions::Register();
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* area = new myTextArea(&window);
+  auto* area = new TextArea(&window);
   layout->addWidget(area);
   window.show();
   EXPECT_TRUE(Router::Validate(area, SystemAction::Find).value());

@@ -41,14 +41,7 @@ class AppTest : public FreshSupportFolder {
     FreshSupportFolder::TearDown();
   }
 
-  static void ResetModules() {
-    General::ResetQuitRequestForTesting();
-    Preferences::ResetForTesting();
-    InfoDB::ResetForTesting();
-    AFDKO::ResetForTesting();
-    FontInfo::ResetForTesting();
-    MainMenuBar::Reset();
-  }
+  static void ResetModules() { App::ResetModulesForTesting(); }
 
   QString Resource(const QString& name) const { return resources_.filePath(name); }
 

@@ -33,27 +33,27 @@ class ResetTest : public AppTest {
 };
 
 TEST_F(ResetTest, TemplateDateReport) {
-  EXPECT_FALSE(app()._DevelopCheckVerOrgDB_Action());
+  EXPECT_FALSE(app().DevelopCheckVerOrgDBAction());
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
 
   ProvideResources({"AJ1.sqlite"});
   ASSERT_TRUE(SetModified(Resource("AJ1.sqlite"), kTemplateTime));
-  EXPECT_TRUE(app()._DevelopCheckVerOrgDB_Action());
+  EXPECT_TRUE(app().DevelopCheckVerOrgDBAction());
   EXPECT_EQ(dialogs_.AlertLines(), QStringList{"OK|2023-01-18 10:20:30|"});
 }
 
 TEST_F(ResetTest, NothingHappensWithoutWorkingCopyOrTemplate) {
-  EXPECT_FALSE(app()._FileResetDatabaseFiletoOriginal_Action());
+  EXPECT_FALSE(app().FileResetDatabaseFiletoOriginalAction());
   ConnectWorkingCopy();
   ASSERT_TRUE(QFile::remove(Resource("AJ1.sqlite")));
-  EXPECT_FALSE(app()._FileResetDatabaseFiletoOriginal_Action());
+  EXPECT_FALSE(app().FileResetDatabaseFiletoOriginalAction());
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
   EXPECT_TRUE(QFileInfo::exists(SupportPath("AJ1.sqlite")));
 }
 
 TEST_F(ResetTest, AnUntouchedCopyNeedsNoReset) {
   ConnectWorkingCopy();
-  EXPECT_FALSE(app()._FileResetDatabaseFiletoOriginal_Action());
+  EXPECT_FALSE(app().FileResetDatabaseFiletoOriginalAction());
   EXPECT_EQ(dialogs_.AlertLines(), QStringList{QString::fromUtf8(
                                        "OK|データベースファイル は更新日が同じでした。|"
                                        "リセットする必要はありません。")});
@@ -73,7 +73,7 @@ TEST_F(ResetTest, AnAnnotatedCopyIsKeptAsBackupAndReplacedByTheTemplate) {
   const QDateTime annotated(QDate(2024, 5, 6), QTime(7, 8, 9));
   ASSERT_TRUE(SetModified(SupportPath("AJ1.sqlite"), annotated));
 
-  EXPECT_TRUE(app()._FileResetDatabaseFiletoOriginal_Action());
+  EXPECT_TRUE(app().FileResetDatabaseFiletoOriginalAction());
   const QString backup = "AJ1-2024-05-06-07-08-09.sqlite";
   EXPECT_EQ(
       dialogs_.AlertLines(),

@@ -13,7 +13,7 @@
 #include "glyphdb/IVS.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/UnicodeName.h"
-#include "mainwindow/Window1.h"
+#include "mainwindow/DocumentWindow.h"
 #include "panels/InfoPanel.h"
 #include "shared/Localization.h"
 
@@ -199,7 +199,7 @@ TEST_F(StartupTest, WithThePanelOpenTheApplicationEndsWhenThePanelCloses) {
   ASSERT_TRUE(app.Start());
   app.ShowInfoPanel();
   ASSERT_FALSE(app.InfoP.isNull());
-  Window1* only = app.GetAllWindow1().first();
+  DocumentWindow* only = app.GetAllWindow1().first();
   only->SetContentSize(QSize(700, 640));
   only->close();
   QCoreApplication::sendPostedEvents();
@@ -220,8 +220,8 @@ TEST_F(StartupTest, QuittingWithThePanelOpenSavesItsFrameAndSkipAalt) {
   ASSERT_TRUE(app.Start());
   app.ShowInfoPanel();
   ASSERT_FALSE(app.InfoP.isNull());
-  app.InfoP->CheckBoxSkipAALT()->setChecked(!Preferences::pIsSkipAALT);
-  const bool skip = app.InfoP->CheckBoxSkipAALT()->isChecked();
+  app.InfoP->skipAaltBox()->setChecked(!Preferences::pIsSkipAALT);
+  const bool skip = app.InfoP->skipAaltBox()->isChecked();
   app.InfoP->setGeometry(120, 140, 310, 420);
 
   app.Close();

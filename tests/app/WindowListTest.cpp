@@ -8,8 +8,8 @@
 
 #include "AppTestEnvironment.h"
 #include "app/WindowMenuItem.h"
+#include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphList.h"
-#include "mainwindow/Window1.h"
 
 namespace {
 
@@ -31,20 +31,20 @@ class WindowListTest : public AppTest {
   }
 
   // Closes a window as its close button would, and lets deferred deletes run.
-  static void CloseWindow(Window1* window) {
+  static void CloseWindow(DocumentWindow* window) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
 TEST_F(WindowListTest, NewWindowsAreCountedTitledAndListedWithTheFrontOneMarked) {
-  Window1* first = app().createNewWindow();
+  DocumentWindow* first = app().createNewWindow();
   EXPECT_EQ(first->ContentSize(), QSize(680, 600));
   EXPECT_EQ(first->windowTitle(), "Unsearched");
-  Window1* second = app().createNewWindow();
+  DocumentWindow* second = app().createNewWindow();
   EXPECT_EQ(second->windowTitle(), "Unsearched 2");
   EXPECT_EQ(EntryTitles(), QStringList({"Unsearched", "Unsearched 2"}));
-  EXPECT_EQ(app().GetAllWindow1(), QList<Window1*>({first, second}));
+  EXPECT_EQ(app().GetAllWindow1(), QList<DocumentWindow*>({first, second}));
   EXPECT_EQ(app().w.data(), second);
   EXPECT_EQ(app().FrontmostWindow1(), second);
 
@@ -68,8 +68,8 @@ TEST_F(WindowListTest, NewWindowsAreCountedTitledAndListedWithTheFrontOneMarked)
 }
 
 TEST_F(WindowListTest, NewWindowTakesTheFrontWindowsSizeOrTheBaseSize) {
-  Window1* first = app().createNewWindow();
-  Window1* second = app().createNewWindow();
+  DocumentWindow* first = app().createNewWindow();
+  DocumentWindow* second = app().createNewWindow();
   second->SetContentSize(QSize(900, 700));
   EXPECT_EQ(app().createNewWindow()->ContentSize(), QSize(900, 700));
 
@@ -80,7 +80,7 @@ TEST_F(WindowListTest, NewWindowTakesTheFrontWindowsSizeOrTheBaseSize) {
 }
 
 TEST_F(WindowListTest, TheLastWindowClosingStoresItsSizeAndEndsTheApplication) {
-  Window1* only = app().createNewWindow();
+  DocumentWindow* only = app().createNewWindow();
   only->SetContentSize(QSize(800, 550));
   CloseWindow(only);
   EXPECT_EQ(Preferences::pBaseWinWidth, 800);
@@ -92,11 +92,11 @@ TEST_F(WindowListTest, TheLastWindowClosingStoresItsSizeAndEndsTheApplication) {
 }
 
 TEST_F(WindowListTest, ClosingTheSecondOfThreeKeepsOrderAndTheCountGoesOn) {
-  Window1* first = app().createNewWindow();
-  Window1* second = app().createNewWindow();
-  Window1* third = app().createNewWindow();
+  DocumentWindow* first = app().createNewWindow();
+  DocumentWindow* second = app().createNewWindow();
+  DocumentWindow* third = app().createNewWindow();
   CloseWindow(second);
-  EXPECT_EQ(app().GetAllWindow1(), QList<Window1*>({first, third}));
+  EXPECT_EQ(app().GetAllWindow1(), QList<DocumentWindow*>({first, third}));
   // The window now in front is marked without waiting for an activation.
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(app().DocumentEntries().last()->CurrentMark(),
@@ -112,7 +112,7 @@ TEST_F(WindowListTest, ClosingTheSecondOfThreeKeepsOrderAndTheCountGoesOn) {
   EXPECT_FALSE(app().IsClosed());
   EXPECT_EQ(app().createNewWindow()->windowTitle(), "Unsearched 5");
   // A reset takes the counter of its moment.
-  first->Initialize(-1);
+  first->Initialize(DocumentWindow::Keep::Nothing);
   EXPECT_EQ(first->windowTitle(), "Unsearched 5");
   EXPECT_EQ(EntryTitles().first(), "Unsearched 5");
 }
@@ -127,7 +127,7 @@ TEST_F(WindowListTest, AWindowWithoutAnEntryIsNotClosed) {
 }
 
 TEST_F(WindowListTest, EntriesShowTitlesLiterally) {
-  Window1* window = app().createNewWindow();
+  DocumentWindow* window = app().createNewWindow();
   window->setWindowTitle("R&D");
   app().RefreshWindowMenuTitle();
   WindowMenuItem* entry = app().DocumentEntries().first();
@@ -142,20 +142,20 @@ TEST_F(WindowListTest, DefaultSizeSetsThePreferenceAndTheFrontWindow) {
   bar.Dispatch(bar.Item("DefaultSize", 9));
   EXPECT_EQ(Preferences::pListSize, 20);
   // With no window only the setting changed; the next window takes it.
-  Window1* first = app().createNewWindow();
-  EXPECT_EQ(first->ListBox1()->FontSize(), 20);
+  DocumentWindow* first = app().createNewWindow();
+  EXPECT_EQ(first->glyphList()->FontSize(), 20);
   EXPECT_EQ(bar.Item("ListSizeNow")->text(), "20 pt");
-  Window1* second = app().createNewWindow();
+  DocumentWindow* second = app().createNewWindow();
   bar.Dispatch(bar.Item("DefaultSize", 4));
-  EXPECT_EQ(second->ListBox1()->FontSize(), 15);
-  EXPECT_EQ(first->ListBox1()->FontSize(), 20);
+  EXPECT_EQ(second->glyphList()->FontSize(), 15);
+  EXPECT_EQ(first->glyphList()->FontSize(), 20);
 }
 
 TEST_F(WindowListTest, ItemsAreDispatchedByNameAndEnabledOnlyWhenServed) {
   MainMenuBar& bar = MainMenuBar::Instance();
   bar.Item("FileNew")->trigger();
   ASSERT_EQ(app().GetAllWindow1().size(), 1);
-  Window1* window = app().GetAllWindow1().first();
+  DocumentWindow* window = app().GetAllWindow1().first();
   window->SetListSize(11);
   bar.RunEnablingPass();
   // Application and window handlers bound by name.
@@ -170,7 +170,7 @@ TEST_F(WindowListTest, ItemsAreDispatchedByNameAndEnabledOnlyWhenServed) {
   EXPECT_TRUE(bar.Item("FileQuit")->isEnabled());
 
   bar.Item("ListBigger")->trigger();
-  EXPECT_EQ(window->ListBox1()->FontSize(), 12);
+  EXPECT_EQ(window->glyphList()->FontSize(), 12);
   EXPECT_EQ(Preferences::pListSize, 11);
   window->SetListSize(20);
   bar.RunEnablingPass();
@@ -191,16 +191,16 @@ TEST_F(WindowListTest, ItemsAreDispatchedByNameAndEnabledOnlyWhenServed) {
 
 TEST_F(WindowListTest, NewWindowControlsStartUnsearched) {
   Preferences::pGlyphsVerInfo = "3.2";
-  Window1* window = app().createNewWindow();
-  EXPECT_EQ(window->ListBox1()->RowCount(), 0);
-  EXPECT_EQ(window->ListBox1()->HeaderAt(6), "Glyphs 3.2");
-  EXPECT_FALSE(window->LabelCID()->isEnabled());
-  EXPECT_TRUE(window->LabelCount()->text().isEmpty());
-  EXPECT_EQ(window->ListBox1()->geometry(), QRect(-1, 232, 682, 348));
-  EXPECT_EQ(window->LabelCount()->geometry(), QRect(8, 581, 100, 17));
+  DocumentWindow* window = app().createNewWindow();
+  EXPECT_EQ(window->glyphList()->RowCount(), 0);
+  EXPECT_EQ(window->glyphList()->HeaderAt(6), "Glyphs 3.2");
+  EXPECT_FALSE(window->cidLabel()->isEnabled());
+  EXPECT_TRUE(window->countLabel()->text().isEmpty());
+  EXPECT_EQ(window->glyphList()->geometry(), QRect(-1, 232, 682, 348));
+  EXPECT_EQ(window->countLabel()->geometry(), QRect(8, 581, 100, 17));
   window->SetContentSize(QSize(800, 700));
-  EXPECT_EQ(window->ListBox1()->geometry(), QRect(-1, 232, 802, 448));
-  EXPECT_EQ(window->LabelCount()->geometry(), QRect(8, 681, 100, 17));
+  EXPECT_EQ(window->glyphList()->geometry(), QRect(-1, 232, 802, 448));
+  EXPECT_EQ(window->countLabel()->geometry(), QRect(8, 681, 100, 17));
 }
 
 }  // namespace

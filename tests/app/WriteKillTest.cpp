@@ -203,7 +203,7 @@ TEST_F(WriteKillTest, PreferencesSave) {
         file.write(oldText.data(), qint64(oldText.size()));
         file.close();
         Preferences::ResetForTesting();
-        Preferences::Raed({});
+        Preferences::Read({});
       },
       [] {
         Preferences::pListSize = 14;

@@ -7,8 +7,8 @@
 #include "FuzzSupport.h"
 #include "platform/KeyboardState.h"
 #include "platform/ScreenArea.h"
+#include "shared/PreferenceStore.h"
 #include "shared/Preferences.h"
-#include "shared/PrefsClass.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QString PrefsFile() { return Fuzz::Setup() + QStringLiteral("/support/varentis.p
 
 void Start() {
   Preferences::ResetForTesting();
-  Preferences::Raed([] {});
+  Preferences::Read([] {});
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Preferences::Save();
 
-  Preferences::PrefsClass written(QStringLiteral("varentis"));
+  Preferences::PreferenceStore written(QStringLiteral("varentis"));
   FUZZ_CHECK(written.Load());
   Start();
   FUZZ_CHECK(Current() == first);

@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 
 #include "FuzzSupport.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Fuzz::Setup();
@@ -19,13 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int start = parts[3].isEmpty() ? 0 : int(uint8_t(parts[3][0])) - 8;
   const bool caseSensitive = parts[3].size() < 2 || (parts[3][1] & 1);
 
-  const bool matched = RegExTarvo::Mach(target, pattern, start, caseSensitive);
-  const QString found = RegExTarvo::MachStr(target, pattern, start, caseSensitive);
+  const bool matched = Regex::Match(target, pattern, start, caseSensitive);
+  const QString found = Regex::MachStr(target, pattern, start, caseSensitive);
   if (!found.isEmpty()) FUZZ_CHECK(matched);
   if (!matched) FUZZ_CHECK(found.isEmpty());
-  const QString once =
-      RegExTarvo::Replace(target, pattern, replacement, start, caseSensitive);
-  const QString all = RegExTarvo::ReplaceAll(target, pattern, replacement, caseSensitive);
+  const QString once = Regex::Replace(target, pattern, replacement, start, caseSensitive);
+  const QString all = Regex::ReplaceAll(target, pattern, replacement, caseSensitive);
   (void)once;
   (void)all;
   Fuzz::TakeMessageCount();
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every match replaced by itself gives the text back (as UTF-8 can hold
   // it: a lone surrogate becomes U+FFFD), unless the pattern was refused.
   const QString same =
-      RegExTarvo::ReplaceAll(target, pattern, QStringLiteral("\\0"), caseSensitive);
+      Regex::ReplaceAll(target, pattern, QStringLiteral("\\0"), caseSensitive);
   if (Fuzz::TakeMessageCount() == 0) {
     QStringDecoder decoder(
         QStringDecoder::Utf8,

@@ -19,8 +19,13 @@ void CheckNormalisation(const QString& field) {
   const QString text = CIDSearch::NormaliseSearchText(field);
   FUZZ_CHECK(std::none_of(text.begin(), text.end(), IsAsciiSpace));
   FUZZ_CHECK(CIDSearch::NormaliseSearchText(text) == text);
-  FUZZ_CHECK(CIDSearch::IsCIDText(text) == StringEx::IsDecimal(text));
-  FUZZ_CHECK(CIDSearch::IsCIDText(field) == StringEx::IsDecimal(field));
+  // Only a run of ASCII digits is searched as a CID.
+  const CIDSearch::RelationSources none{[](const QString&) { return QString(); },
+                                        [](const QString&) { return QStringList(); }};
+  const auto rows = CIDSearch::FindCIDALL(
+      field, [](const QString& cid) { return std::optional<GlyphRow>(GlyphRow{cid}); },
+      none);
+  FUZZ_CHECK(rows.isEmpty() != StringEx::IsDecimal(field));
 }
 
 struct Table {

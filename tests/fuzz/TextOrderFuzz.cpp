@@ -18,7 +18,7 @@ bool IsFolded(char16_t u) {
 }
 
 void CheckCodePoint(const QString& text) {
-  const QString code = CodePoint::Encorde(text);
+  const QString code = CodePoint::Encode(text);
   if (text.isEmpty()) {
     FUZZ_CHECK(code.isEmpty());
     return;
@@ -36,7 +36,7 @@ void CheckCodePoint(const QString& text) {
   // Any text that decodes names the one character that encodes back to it.
   const QString character = CodePoint::Decode(text);
   if (!character.isEmpty()) {
-    FUZZ_CHECK(CodePoint::Encorde(character).toUInt(nullptr, 16) ==
+    FUZZ_CHECK(CodePoint::Encode(character).toUInt(nullptr, 16) ==
                text.toUInt(nullptr, 16));
   }
 }

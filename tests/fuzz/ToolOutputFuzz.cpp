@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto made =
       FontInfo::MakeRecord({QStringLiteral("/no/such/font.otf"), 0}, outputs);
-  const auto* font = std::get_if<KozMin>(&made);
+  const auto* font = std::get_if<BaseFontMetrics>(&made);
   if (!font) return 0;
   FUZZ_CHECK(!font->CID.isEmpty());
   FUZZ_CHECK(font->Width.size() >= font->CID.size());

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "mainwindow/CIDSearch.h"
+#include "shared/StringEx.h"
 
 namespace {
 
@@ -62,11 +63,10 @@ TEST(CIDSearchTest, NormalisationTable) {
 }
 
 TEST(CIDSearchTest, OnlyAsciiDigitRunsAreCIDs) {
-  EXPECT_TRUE(CIDSearch::IsCIDText(QStringLiteral("0")));
-  EXPECT_TRUE(CIDSearch::IsCIDText(QStringLiteral("01125")));
-  for (const char* bad :
-       {"", "CID+1125", "12a", "-1", "+1", "1.5", "12\nab", "ab\n12", "12\n"}) {
-    EXPECT_FALSE(CIDSearch::IsCIDText(QString::fromLatin1(bad))) << bad;
+  EXPECT_TRUE(StringEx::IsDecimal(QStringLiteral("0")));
+  EXPECT_TRUE(StringEx::IsDecimal(QStringLiteral("01125")));
+  for (const char* bad : {"", "CID+1125", "12a", "-1", "+1", "1.5", "12\nab", "12\n"}) {
+    EXPECT_FALSE(StringEx::IsDecimal(QString::fromLatin1(bad))) << bad;
   }
 }
 

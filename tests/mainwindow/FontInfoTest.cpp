@@ -158,8 +158,8 @@ TEST_F(FontInfoTest, RealToolsFailOnAFileThatIsNoFont) {
 
 TEST_F(FontInfoTest, RecordFromRealOutput) {
   const auto made = FontInfo::MakeRecord({"/fonts/k.otf", 0}, FixtureOutputs());
-  ASSERT_TRUE(std::holds_alternative<KozMin>(made));
-  const KozMin& font = std::get<KozMin>(made);
+  ASSERT_TRUE(std::holds_alternative<BaseFontMetrics>(made));
+  const BaseFontMetrics& font = std::get<BaseFontMetrics>(made);
   EXPECT_EQ(font.File, "/fonts/k.otf");
   EXPECT_EQ(font.PSFontName, "KozMinPr6N-Regular");
   EXPECT_EQ(font.Ascender, 880);
@@ -223,7 +223,7 @@ TEST_F(FontInfoTest, RecordRefusesValuesNoFontCanHold) {
     output.replace(c.from, c.to);
     const auto made = FontInfo::MakeRecord({"/fonts/k.otf", 0}, outputs);
     if (!c.refusedBy) {
-      EXPECT_TRUE(std::holds_alternative<KozMin>(made)) << c.to;
+      EXPECT_TRUE(std::holds_alternative<BaseFontMetrics>(made)) << c.to;
       continue;
     }
     ASSERT_TRUE(std::holds_alternative<FontInfo::ToolFailure>(made)) << c.to;
@@ -268,7 +268,7 @@ TEST_F(FontInfoTest, BuildsTheRecordFromTheInstalledFont) {
   FontInfo::MakeBaseFontInstance();
   EXPECT_TRUE(dialogs_.alerts.isEmpty())
       << dialogs_.AlertLines().join("\n").toStdString();
-  const KozMin* font = FontInfo::BaseFont();
+  const BaseFontMetrics* font = FontInfo::BaseFont();
   ASSERT_NE(font, nullptr);
   EXPECT_TRUE(font->File.startsWith(VARENTIS_TEST_FONT_DIR));
   EXPECT_GT(font->UPM, 0);

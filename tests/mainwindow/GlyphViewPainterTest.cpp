@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "mainwindow/BaseFontMetrics.h"
 #include "mainwindow/GlyphViewPainter.h"
-#include "mainwindow/KozMin.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr qint64 kWithVorg = 1125;
 constexpr qint64 kWithoutVorg = 1000;
 
 // Metrics of the design's worked example for every glyph of the stand-in font.
-KozMin StandInMetrics() {
-  KozMin font;
+BaseFontMetrics StandInMetrics() {
+  BaseFontMetrics font;
   font.File = QStringLiteral(VARENTIS_TEST_FONT_DIR "/KozMinPr6N-Regular-Test.otf");
   font.UPM = 1000;
   for (qint64 gid = 0; gid < kGlyphs; ++gid) {
@@ -49,7 +49,7 @@ bool Purple(QRgb c) { return qBlue(c) > qGreen(c) + 40 && qRed(c) > qGreen(c) + 
 
 class GlyphViewPainterTest : public ::testing::Test {
  protected:
-  KozMin font_ = StandInMetrics();
+  BaseFontMetrics font_ = StandInMetrics();
   GlyphViewPainter::Scene Scene(qint64 gid, bool dark = false) {
     GlyphViewPainter::Scene s;
     s.font = &font_;

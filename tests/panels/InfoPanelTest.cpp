@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 
+#include "mainwindow/InfoPanelFeed.h"
 #include "panels/InfoPanel.h"
-#include "panels/InfoPanelFeed.h"
 #include "shared/Preferences.h"
-#include "shared/myTextArea.h"
+#include "shared/TextArea.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ TEST_F(InfoPanelTest, DesignOfANewPanel) {
   EXPECT_TRUE(panel.windowFlags().testFlag(Qt::Tool));
   EXPECT_EQ(panel.size(), QSize(300, 400));
   EXPECT_EQ(panel.minimumSize(), QSize(200, 150));
-  EXPECT_TRUE(panel.TextAreaInfo()->isReadOnly());
-  EXPECT_FALSE(panel.TextAreaInfo()->LineWraps());
-  EXPECT_EQ(panel.CheckBoxSkipAALT()->text(), QStringLiteral("Skip aalt"));
-  EXPECT_EQ(panel.CheckBoxLock()->text(), QStringLiteral("Lock"));
+  EXPECT_TRUE(panel.infoText()->isReadOnly());
+  EXPECT_FALSE(panel.infoText()->LineWraps());
+  EXPECT_EQ(panel.skipAaltBox()->text(), QStringLiteral("Skip aalt"));
+  EXPECT_EQ(panel.lockBox()->text(), QStringLiteral("Lock"));
   EXPECT_FALSE(panel.IsLocked());
   EXPECT_EQ(panel.w(), nullptr);
 }
@@ -44,15 +44,15 @@ TEST_F(InfoPanelTest, ResizingGrowsTheTextAndKeepsTheBoxesBottomLeft) {
   InfoPanel panel;
   panel.resize(500, 600);
   panel.show();
-  EXPECT_EQ(panel.TextAreaInfo()->geometry(), QRect(0, 0, 500, 580));
-  EXPECT_EQ(panel.CheckBoxLock()->geometry().topLeft(), QPoint(7, 580));
-  EXPECT_EQ(panel.CheckBoxSkipAALT()->geometry().topLeft(), QPoint(63, 580));
+  EXPECT_EQ(panel.infoText()->geometry(), QRect(0, 0, 500, 580));
+  EXPECT_EQ(panel.lockBox()->geometry().topLeft(), QPoint(7, 580));
+  EXPECT_EQ(panel.skipAaltBox()->geometry().topLeft(), QPoint(63, 580));
 }
 
 TEST_F(InfoPanelTest, BoxesReselectTheFeedingWindowsRowOrEmptyTheText) {
   InfoPanel panel;
   panel.SetText(QStringLiteral("old"));
-  panel.CheckBoxLock()->setChecked(true);  // no feeding window yet
+  panel.lockBox()->setChecked(true);  // no feeding window yet
   EXPECT_TRUE(panel.Text().isEmpty());
 
   FakeFeed feed;
@@ -60,13 +60,13 @@ TEST_F(InfoPanelTest, BoxesReselectTheFeedingWindowsRowOrEmptyTheText) {
   panel.SetFeed(&feed);
   EXPECT_EQ(panel.w(), &feed);
   panel.SetText(QStringLiteral("old"));
-  panel.CheckBoxSkipAALT()->setChecked(false);  // no row selected: emptied
+  panel.skipAaltBox()->setChecked(false);  // no row selected: emptied
   EXPECT_TRUE(panel.Text().isEmpty());
   EXPECT_TRUE(feed.reselected.isEmpty());
 
   feed.selected = 4;
-  panel.CheckBoxSkipAALT()->setChecked(true);
-  panel.CheckBoxLock()->setChecked(false);
+  panel.skipAaltBox()->setChecked(true);
+  panel.lockBox()->setChecked(false);
   EXPECT_EQ(feed.reselected, QList<int>({4, 4}));
 }
 
@@ -78,19 +78,19 @@ TEST_F(InfoPanelTest, AClosedFeedingWindowIsNoFeed) {
   panel.SetFeed(feed);
   feed->close();
   panel.SetText(QStringLiteral("kept"));
-  panel.CheckBoxLock()->setChecked(true);
+  panel.lockBox()->setChecked(true);
   EXPECT_EQ(panel.w(), nullptr);
   EXPECT_TRUE(feed->reselected.isEmpty());
   EXPECT_EQ(panel.Text(), QStringLiteral("kept"));
   delete feed;
-  panel.CheckBoxLock()->setChecked(false);
+  panel.lockBox()->setChecked(false);
   EXPECT_EQ(panel.Text(), QStringLiteral("kept"));
 }
 
 TEST_F(InfoPanelTest, ClosingStoresTheFrameAndSkipAalt) {
   auto* panel = new InfoPanel;
   panel->setGeometry(40, 50, 320, 410);
-  panel->CheckBoxSkipAALT()->setChecked(true);
+  panel->skipAaltBox()->setChecked(true);
   panel->show();
   panel->close();
   EXPECT_EQ(Preferences::pInfoPanelXYWH[2], 320);

@@ -10,7 +10,7 @@
 #include "shared/Localization.h"
 #include "shared/Localized.h"
 #include "shared/LocalizedMenu.h"
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 #include "shared/WindowChangeLogText.h"
 
 namespace {
@@ -97,7 +97,7 @@ const Named kAllConstants[] = {
     NAMED(LocalizedMenu::kHelp),
     NAMED(LocalizedMenu::kLocal),
     NAMED(General::kQuit),
-    NAMED(RegExTarvo::kAlert_Metacharacters),
+    NAMED(Regex::kAlert_Metacharacters),
     NAMED(WindowChangeLogText::kChange_Log),
 };
 
@@ -174,7 +174,7 @@ TEST_F(LanguageTest, EnglishDefaultsKeepTheirExactCharacters) {
       {Localized::The_font_Kozuka_Mincho_Pr6N_R_is_not_installed(),
        QString::fromUtf8("The font \xE2\x80\x9CKozuka Mincho Pr6N R\xE2\x80\x9D is not "
                          "installed.")},
-      {RegExTarvo::kAlert_Metacharacters(),
+      {Regex::kAlert_Metacharacters(),
        QStringLiteral("Metacharacters ^ $ \\b cannot be used alone.")},
       {Localized::The_name_is_used_by_other_CIDs(),
        QStringLiteral("The name is used by other CID.")},

@@ -13,7 +13,7 @@
 namespace {
 
 using Preferences::PanelFrame;
-using Json = Preferences::PrefsClass::Json;
+using Json = Preferences::PreferenceStore::Json;
 
 class PreferencesTest : public FreshSupportFolder {
  protected:
@@ -39,8 +39,8 @@ class PreferencesTest : public FreshSupportFolder {
     if (!file.open(QIODevice::ReadOnly)) return Json();
     return Json::parse(file.readAll().toStdString());
   }
-  void Raed() {
-    Preferences::Raed([this] { ++databaseRemovals_; });
+  void Read() {
+    Preferences::Read([this] { ++databaseRemovals_; });
   }
 
   int databaseRemovals_ = 0;
@@ -61,7 +61,7 @@ TEST_F(PreferencesTest, FirstStartTakesDefaultsFromTheMainScreen) {
     QFile::remove(SupportPath("varentis.pref"));
     Preferences::ResetForTesting();
     ScreenArea::SetMainAvailableForTesting(c.area);
-    Raed();
+    Read();
     EXPECT_EQ(Preferences::pInfoPanelXYWH, c.info);
     EXPECT_EQ(Preferences::pListToolPanelXYWH, c.listTool);
   }
@@ -89,20 +89,20 @@ TEST_F(PreferencesTest, DefaultsFollowADarkDesktop) {
   dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
   dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
   QApplication::setPalette(dark);
-  Raed();
+  Read();
   EXPECT_TRUE(Preferences::pUseDarkMode);
 }
 
 TEST_F(PreferencesTest, ShowAlwaysIsOnAfterEveryStart) {
   WriteFile(R"({"IsShowAlwaysDevelop": false, "ListSize": 13})");
-  Raed();
+  Read();
   EXPECT_TRUE(Preferences::pIsShowAlwaysDevelop);
   EXPECT_EQ(Preferences::pListSize, 13);
   Preferences::Save();
   EXPECT_EQ(ReadFile()["IsShowAlwaysDevelop"], true);
 
   Preferences::ResetForTesting();
-  Raed();
+  Read();
   Preferences::pIsShowAlwaysDevelop = false;  // the Show Always command
   Preferences::Save();
   EXPECT_EQ(ReadFile()["IsShowAlwaysDevelop"], false);
@@ -110,7 +110,7 @@ TEST_F(PreferencesTest, ShowAlwaysIsOnAfterEveryStart) {
 
 TEST_F(PreferencesTest, AnEmptyFileKeepsTheInitialValues) {
   WriteFile("");
-  Raed();
+  Read();
   EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{0, 0, 0, 0}));
   EXPECT_EQ(Preferences::pListToolPanelXYWH, (PanelFrame{0, 0, 0, 0}));
   EXPECT_EQ(Preferences::pBaseWinWidth, 680);
@@ -171,7 +171,7 @@ TEST_F(PreferencesTest, StoredValuesAreReadByKindAndWrongKindsCountAsAbsent) {
   for (const auto& c : cases) {
     Preferences::ResetForTesting();
     WriteFile(c.json);
-    EXPECT_NO_THROW(Raed()) << c.json;
+    EXPECT_NO_THROW(Read()) << c.json;
     EXPECT_TRUE(c.holds()) << c.json;
     EXPECT_TRUE(Preferences::pIsShowAlwaysDevelop) << c.json;
   }
@@ -179,7 +179,7 @@ TEST_F(PreferencesTest, StoredValuesAreReadByKindAndWrongKindsCountAsAbsent) {
 
 TEST_F(PreferencesTest, InvalidJsonTakesTheDefaults) {
   WriteFile("{\"ListSize\": 14");
-  Raed();
+  Read();
   EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{570, 137, 300, 400}));
   EXPECT_EQ(Preferences::pListSize, 11);
 }
@@ -189,7 +189,7 @@ TEST_F(PreferencesTest, ADeeplyNestedFileTakesTheDefaultsAndIsMendedAtQuit) {
   constexpr int kLevels = 100000;
   WriteFile(R"({"ListSize": 14, "Later": )" + QByteArray(kLevels, '[') +
             QByteArray(kLevels, ']') + "}");
-  Raed();
+  Read();
   EXPECT_EQ(Preferences::pListSize, 11);
   EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{570, 137, 300, 400}));
   Preferences::Save();
@@ -200,7 +200,7 @@ TEST_F(PreferencesTest, ADeeplyNestedFileTakesTheDefaultsAndIsMendedAtQuit) {
 
 TEST_F(PreferencesTest, UnknownMembersSurviveAStartAndAQuit) {
   WriteFile(R"({"Later": {"x": [1, 2]}, "ListSize": 12})");
-  Raed();
+  Read();
   Preferences::Save();
   const Json saved = ReadFile();
   EXPECT_EQ(saved["Later"], Json::parse(R"({"x": [1, 2]})"));
@@ -228,7 +228,7 @@ TEST_F(PreferencesTest, TheResetIsOfferedOnlyWithOptionAndCommandHeld) {
     KeyboardState::SetForTesting(c.keys);
     ScriptedDialogs dialogs;
     dialogs.alertAnswers = {c.answer};
-    Raed();
+    Read();
     const QStringList expected =
         c.offered ? QStringList{"YesNo|The default settings will be deleted. Do you want "
                                 "to run it?|The database file will also return to its "

@@ -11,9 +11,9 @@
 
 #include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
+#include "shared/SearchField.h"
 #include "shared/SettingButton.h"
 #include "shared/SettingPictures.h"
-#include "shared/mySearchField.h"
 
 namespace {
 
@@ -32,13 +32,13 @@ bool Drop(QWidget* target, QMimeData* data) {
 TEST(mySearchFieldTest, ADroppedTextReplacesTheTextAndTakesTheFocusWithoutSearching) {
   QWidget window;
   auto* other = new QLineEdit(&window);
-  auto* field = new mySearchField(&window);
+  auto* field = new SearchField(&window);
   window.show();
   QApplication::setActiveWindow(&window);
   other->setFocus();
   field->setText("old text");
   int searches = 0;
-  QObject::connect(field, &mySearchField::pressed, [&] { ++searches; });
+  QObject::connect(field, &SearchField::pressed, [&] { ++searches; });
 
   QMimeData text;
   text.setText("1125");
@@ -54,9 +54,9 @@ TEST(mySearchFieldTest, ADroppedTextReplacesTheTextAndTakesTheFocusWithoutSearch
 }
 
 TEST(mySearchFieldTest, ReturnRemembersRecentSearchesNewestFirst) {
-  mySearchField field;
+  SearchField field;
   QStringList searched;
-  QObject::connect(&field, &mySearchField::pressed, [&] { searched << field.text(); });
+  QObject::connect(&field, &SearchField::pressed, [&] { searched << field.text(); });
   for (const char* text : {"1", "2", "1", ""}) {
     field.setText(text);
     emit field.returnPressed();

@@ -25,7 +25,7 @@ TEST(CodePointTest, EncordeWritesTheFirstCharactersCodePoint) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CodePoint::Encorde(c.text), QLatin1String(c.expected)) << c.expected;
+    EXPECT_EQ(CodePoint::Encode(c.text), QLatin1String(c.expected)) << c.expected;
   }
 }
 
@@ -58,14 +58,14 @@ TEST(CodePointTest, DecodeAnswersOnlyUnicodeScalarValues) {
   }
 }
 
-TEST(CodePointTest, DecodeReversesEncordeForEveryScalarValue) {
+TEST(CodePointTest, DecodeReversesEncodeForEveryScalarValue) {
   int failures = 0;
   for (char32_t u = 0; u <= 0x10FFFF; ++u) {
     if (u >= 0xD800 && u <= 0xDFFF) continue;
     const QChar units[] = {QChar(QChar::highSurrogate(u)), QChar(QChar::lowSurrogate(u))};
     const QString character =
         QChar::requiresSurrogates(u) ? QString(units, 2) : QString(QChar(char16_t(u)));
-    const QString code = CodePoint::Encorde(character);
+    const QString code = CodePoint::Encode(character);
     if (CodePoint::Decode(code) != character && ++failures <= 5)
       ADD_FAILURE() << code.toStdString();
   }

@@ -9,12 +9,12 @@
 #include <QWidget>
 
 #include "shared/ControlSize.h"
+#include "shared/ListBox.h"
+#include "shared/SearchField.h"
 #include "shared/SettingButton.h"
+#include "shared/TextArea.h"
 #include "shared/TextFindBar.h"
 #include "shared/WindowEx.h"
-#include "shared/myListBox.h"
-#include "shared/mySearchField.h"
-#include "shared/myTextArea.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ QWidget* MakeWindow(const QString& title, bool dark) {
   window->setWindowTitle(title);
   if (dark) window->setPalette(DarkPalette());
 
-  auto* search = new mySearchField(window);
+  auto* search = new SearchField(window);
   search->setGeometry(20, 20, 120, 24);
   search->setPlaceholderText("CID");
   search->setText("1125");
-  auto* name = new mySearchField(window);
+  auto* name = new SearchField(window);
   name->setGeometry(152, 20, 179, 24);
   name->setPlaceholderText("Name");
 
@@ -52,7 +52,7 @@ QWidget* MakeWindow(const QString& title, bool dark) {
   check->move(380, 22);
   check->setChecked(true);
 
-  auto* list = new myListBox(window);
+  auto* list = new ListBox(window);
   list->setGeometry(-1, 60, 682, 250);
   list->SetColumnCount(7);
   const QStringList headings{
@@ -72,7 +72,7 @@ QWidget* MakeWindow(const QString& title, bool dark) {
   list->AddRows(rows);
   list->SetSelectedRowIndex(3);
 
-  auto* text = new myTextArea(window);
+  auto* text = new TextArea(window);
   text->setGeometry(20, 325, 300, 160);
   text->SetFixedPitchFont(11);
   text->SetLineWrap(false);
@@ -83,7 +83,7 @@ QWidget* MakeWindow(const QString& title, bool dark) {
   text->ShowFindBar();
   text->FindBar()->SetSearchText("1125");
 
-  auto* wrapped = new myTextArea(window);
+  auto* wrapped = new TextArea(window);
   wrapped->setGeometry(340, 325, 320, 160);
   wrapped->SetFixedPitchFont(13);
   wrapped->SetLineWrap(true);

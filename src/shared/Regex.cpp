@@ -1,16 +1,16 @@
-#include "shared/RegExTarvo.h"
+#include "shared/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include <QStringDecoder>
 #include <memory>
 #include <optional>
 
 #include "shared/DialogSeam.h"
 #include "shared/Localization.h"
+#include "shared/TextFile.h"
 
-namespace RegExTarvo {
+namespace Regex {
 namespace {
 
 struct CodeDeleter {
@@ -32,15 +32,6 @@ QString EngineMessage(int errorCode) {
   const int length = pcre2_get_error_message(errorCode, buffer, sizeof buffer);
   if (length < 0) return QStringLiteral("error %1").arg(errorCode);
   return QString::fromUtf8(reinterpret_cast<const char*>(buffer), length);
-}
-
-// UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
-// a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
-QString DecodeValue(QByteArrayView bytes) {
-  QStringDecoder decoder(
-      QStringDecoder::Utf8,
-      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-  return decoder(bytes);
 }
 
 void ReportEngineError(const QString& message) {
@@ -173,7 +164,7 @@ bool IsLoneMetacharacter(const QString& pattern) {
          pattern.compare(QLatin1String("\\b"), Qt::CaseInsensitive) == 0;
 }
 
-// What the search behind Mach and MachStr found; nothing after an engine
+// What the search behind Match and MachStr found; nothing after an engine
 // error, which has been reported.
 struct Search {
   bool found = false;
@@ -226,7 +217,7 @@ std::optional<QString> Substitute(const QString& target, const QString& pattern,
     lastWasEmpty = matcher.MatchStart() == matcher.MatchEnd();
   }
   result += subject.mid(copied);
-  return DecodeValue(result);
+  return TextFile::DecodeUtf8(result);
 }
 
 }  // namespace
@@ -236,7 +227,7 @@ QString kAlert_Metacharacters(const QString& lang) {
                               "Metacharacters ^ $ \\b cannot be used alone.", lang);
 }
 
-bool Mach(const QString& target, const QString& pattern, int start, bool caseSensitive) {
+bool Match(const QString& target, const QString& pattern, int start, bool caseSensitive) {
   if (target.isEmpty() || pattern.isEmpty()) return false;
   return FirstMatch(target, pattern, start, caseSensitive).found;
 }
@@ -244,7 +235,7 @@ bool Mach(const QString& target, const QString& pattern, int start, bool caseSen
 QString MachStr(const QString& target, const QString& pattern, int start,
                 bool caseSensitive) {
   if (target.isEmpty() || pattern.isEmpty()) return QString();
-  return DecodeValue(FirstMatch(target, pattern, start, caseSensitive).text);
+  return TextFile::DecodeUtf8(FirstMatch(target, pattern, start, caseSensitive).text);
 }
 
 QString Replace(const QString& target, const QString& pattern, const QString& replacement,
@@ -269,4 +260,4 @@ QString ReplaceAll(const QString& target, const QString& pattern,
       .value_or(QString());
 }
 
-}  // namespace RegExTarvo
+}  // namespace Regex

@@ -20,11 +20,11 @@ class PreferenceNotFoundException : public std::runtime_error {
 // file "<name>.pref" of the application-support folder. It knows nothing of
 // the individual settings. Members keep the order in which they were first
 // set or read, so the file reads the same from one run to the next.
-class PrefsClass {
+class PreferenceStore {
  public:
   using Json = nlohmann::ordered_json;
 
-  explicit PrefsClass(const QString& appName);
+  explicit PreferenceStore(const QString& appName);
 
   // Arrays and objects nested deeper than this make a file unreadable.
   static constexpr int kMaxDepth = 64;
@@ -60,7 +60,7 @@ class PrefsClass {
   const Json& operator[](const QString& name) const { return Get(name); }
   class Slot {
    public:
-    Slot(PrefsClass& prefs, QString name) : prefs_(prefs), name_(std::move(name)) {}
+    Slot(PreferenceStore& prefs, QString name) : prefs_(prefs), name_(std::move(name)) {}
     Slot& operator=(Json value) {
       prefs_.Set(name_, std::move(value));
       return *this;
@@ -68,7 +68,7 @@ class PrefsClass {
     operator const Json&() const { return prefs_.Get(name_); }
 
    private:
-    PrefsClass& prefs_;
+    PreferenceStore& prefs_;
     QString name_;
   };
   Slot operator[](const QString& name) { return Slot(*this, name); }

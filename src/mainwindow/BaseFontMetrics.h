@@ -7,7 +7,7 @@
 // The metrics of the reference font, read once at start-up from the output
 // of tx and spot. Metric values are in font units; every list is indexed by
 // glyph index, which equals the CID in the reference font.
-struct KozMin {
+struct BaseFontMetrics {
   QString File;             // the font file
   int FaceIndex = 0;        // the face within File, should it be a collection
   qint64 Ascender = 880;    // fixed by design, never measured

@@ -11,11 +11,11 @@ class QMenu;
 // remembers the text among the recent searches, offered in a menu behind the
 // magnifier; a text dropped on the field replaces its text and takes the
 // focus without starting a search.
-class mySearchField : public QLineEdit {
+class SearchField : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit mySearchField(QWidget* parent = nullptr);
+  explicit SearchField(QWidget* parent = nullptr);
 
   RecentSearches& Recent() { return recent_; }
   // Captions of the recent-searches menu: its heading and its clearing item.

@@ -11,11 +11,11 @@ class QHeaderView;
 // backgrounds and a heading row painted by the desktop's appearance, and a
 // Finder-order comparison for sorting. The rows live in a ListBoxModel of its
 // own; the holder fills them through the row methods below.
-class myListBox : public QTableView {
+class ListBox : public QTableView {
   Q_OBJECT
 
  public:
-  explicit myListBox(QWidget* parent = nullptr);
+  explicit ListBox(QWidget* parent = nullptr);
 
   // Notes the system version for the heading painting, then raises
   // opening(). Runs by itself when the list is first shown; a holder that
@@ -36,6 +36,10 @@ class myListBox : public QTableView {
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   void AddRow(const QStringList& cells) { model_->AddRow(cells); }
   void AddRows(const QList<QStringList>& rows) { model_->AddRows(rows); }
+  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags) {
+    model_->AddRows(rows, rowTags);
+  }
+  QVariant RowTagAt(int row) const { return model_->RowTagAt(row); }
   void RemoveAllRows() { model_->RemoveAllRows(); }
   int LastAddedRowIndex() const { return model_->rowCount() - 1; }
   QString CellTextAt(int row, int column) const {

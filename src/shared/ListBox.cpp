@@ -1,4 +1,4 @@
-#include "shared/myListBox.h"
+#include "shared/ListBox.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -17,7 +17,7 @@ namespace {
 // style, which draws the selection.
 class RowDelegate final : public QStyledItemDelegate {
  public:
-  explicit RowDelegate(myListBox* list) : QStyledItemDelegate(list), list_(list) {}
+  explicit RowDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -38,14 +38,14 @@ class RowDelegate final : public QStyledItemDelegate {
   }
 
  private:
-  myListBox* list_;
+  ListBox* list_;
 };
 
 // Paints the heading cells' backgrounds by appearance and system version; the
 // style still draws the heading texts.
 class ListBoxHeader final : public QHeaderView {
  public:
-  explicit ListBoxHeader(myListBox* list)
+  explicit ListBoxHeader(ListBox* list)
       : QHeaderView(Qt::Horizontal, list), list_(list) {}
 
  protected:
@@ -85,13 +85,12 @@ class ListBoxHeader final : public QHeaderView {
   }
 
  private:
-  myListBox* list_;
+  ListBox* list_;
 };
 
 }  // namespace
 
-myListBox::myListBox(QWidget* parent)
-    : QTableView(parent), model_(new ListBoxModel(this)) {
+ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(this)) {
   setModel(model_);
   setItemDelegate(new RowDelegate(this));
   setHorizontalHeader(new ListBoxHeader(this));
@@ -130,32 +129,32 @@ myListBox::myListBox(QWidget* parent)
           [this] { emit selectedRowChanged(SelectedRowIndex()); });
 }
 
-void myListBox::Open() {
+void ListBox::Open() {
   if (opened_) return;
   opened_ = true;
   systemVer_ = General::GetSystemVersionInt();
   emit opening();
 }
 
-int myListBox::FinderCompare(const QString& a, const QString& b) {
+int ListBox::FinderCompare(const QString& a, const QString& b) {
   return ArrayEx::FinderCompare(a, b);
 }
 
-void myListBox::SetColumnCount(int count) {
+void ListBox::SetColumnCount(int count) {
   model_->SetColumnCount(count);
   ApplyColumnWidths();
 }
 
-void myListBox::SetColumnAlignment(int column, Qt::Alignment alignment) {
+void ListBox::SetColumnAlignment(int column, Qt::Alignment alignment) {
   model_->SetColumnAlignment(column, alignment);
 }
 
-int myListBox::SelectedRowIndex() const {
+int ListBox::SelectedRowIndex() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void myListBox::SetSelectedRowIndex(int row) {
+void ListBox::SetSelectedRowIndex(int row) {
   if (row < 0 || row >= RowCount()) {
     clearSelection();
     return;
@@ -164,41 +163,41 @@ void myListBox::SetSelectedRowIndex(int row) {
   scrollTo(model_->index(row, 0));
 }
 
-void myListBox::SetFontSize(int size) {
+void ListBox::SetFontSize(int size) {
   QFont f = font();
   f.setPixelSize(size);
   setFont(f);
   horizontalHeader()->setFont(f);
 }
 
-int myListBox::FontSize() const { return font().pixelSize(); }
+int ListBox::FontSize() const { return font().pixelSize(); }
 
-void myListBox::SetDefaultRowHeight(int height) {
+void ListBox::SetDefaultRowHeight(int height) {
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(height);
 }
 
-int myListBox::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int ListBox::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
-void myListBox::SetColumnWidths(const QString& widths) {
+void ListBox::SetColumnWidths(const QString& widths) {
   columnWidths_ = widths;
   ApplyColumnWidths();
 }
 
-void myListBox::ApplyColumnWidths() {
+void ListBox::ApplyColumnWidths() {
   const QList<int> widths =
       ListBoxLook::ColumnWidths(columnWidths_, ColumnCount(), viewport()->width());
   for (int column = 0; column < widths.size(); ++column)
     setColumnWidth(column, widths.at(column));
 }
 
-void myListBox::SetHasBorder(bool border) {
+void ListBox::SetHasBorder(bool border) {
   hasBorder_ = border;
   setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
   horizontalHeader()->viewport()->update();
 }
 
-void myListBox::SetHeadingIndex(int column) {
+void ListBox::SetHeadingIndex(int column) {
   if (column < 0) {
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -208,27 +207,27 @@ void myListBox::SetHeadingIndex(int column) {
   horizontalHeader()->setSortIndicatorShown(true);
 }
 
-int myListBox::HeadingIndex() const {
+int ListBox::HeadingIndex() const {
   if (!horizontalHeader()->isSortIndicatorShown()) return -1;
   return horizontalHeader()->sortIndicatorSection();
 }
 
-void myListBox::SortBy(int column, Qt::SortOrder order) { model_->sort(column, order); }
+void ListBox::SortBy(int column, Qt::SortOrder order) { model_->sort(column, order); }
 
-bool myListBox::IsDark() const { return Appearance::IsDark(this); }
+bool ListBox::IsDark() const { return Appearance::IsDark(this); }
 
-void myListBox::showEvent(QShowEvent* event) {
+void ListBox::showEvent(QShowEvent* event) {
   Open();
   QTableView::showEvent(event);
   ApplyColumnWidths();
 }
 
-void myListBox::resizeEvent(QResizeEvent* event) {
+void ListBox::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   ApplyColumnWidths();
 }
 
-void myListBox::changeEvent(QEvent* event) {
+void ListBox::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   // The row and heading colours follow the desktop's appearance.
   if (event->type() == QEvent::PaletteChange) {

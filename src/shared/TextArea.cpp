@@ -1,4 +1,4 @@
-#include "shared/myTextArea.h"
+#include "shared/TextArea.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 
 #include "shared/TextFindBar.h"
 
-myTextArea::myTextArea(QWidget* parent)
+TextArea::TextArea(QWidget* parent)
     : QTextEdit(parent), findBar_(new TextFindBar(this, this)) {
   // The insets are viewport margins rather than document margins, which a new
   // plain text would reset; the widget paints them in the text's colour.
@@ -19,83 +19,83 @@ myTextArea::myTextArea(QWidget* parent)
   SetMargin(10, 3);
   FindSetting();
   turnOffAutomatic();
-  connect(findBar_, &TextFindBar::closed, this, &myTextArea::UpdateMargins);
+  connect(findBar_, &TextFindBar::closed, this, &TextArea::UpdateMargins);
 }
 
-void myTextArea::FindSetting() {
+void TextArea::FindSetting() {
   auto* find = new QAction(this);
   find->setShortcut(QKeySequence::Find);
   find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  connect(find, &QAction::triggered, this, &myTextArea::ShowFindBar);
+  connect(find, &QAction::triggered, this, &TextArea::ShowFindBar);
   addAction(find);
 }
 
-void myTextArea::turnOffAutomatic() {
+void TextArea::turnOffAutomatic() {
   // Qt's text edit substitutes and corrects nothing by itself; only pasted
   // rich text would change what the user gets, so paste stays plain.
   setAcceptRichText(false);
 }
 
-void myTextArea::SolvedSelectAll() { selectAll(); }
+void TextArea::SolvedSelectAll() { selectAll(); }
 
-void myTextArea::BreakUndo() {
+void TextArea::BreakUndo() {
   // The document joins consecutive typing into one undo step only while it
   // counts as modified, so clearing that flag ends the current step. Nothing
   // here reads the flag otherwise; the next edit sets it again.
   document()->setModified(false);
 }
 
-void myTextArea::SetMargin(double vertical, double horizontal) {
+void TextArea::SetMargin(double vertical, double horizontal) {
   vertical_ = static_cast<int>(std::lround(vertical));
   horizontal_ = static_cast<int>(std::lround(horizontal));
   UpdateMargins();
 }
 
-void myTextArea::UpdateMargins() {
+void TextArea::UpdateMargins() {
   const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   setViewportMargins(horizontal_, vertical_ + bar, horizontal_, vertical_);
   const QRect inside = contentsRect();
   findBar_->setGeometry(inside.left(), inside.top(), inside.width(), bar);
 }
 
-void myTextArea::resizeEvent(QResizeEvent* event) {
+void TextArea::resizeEvent(QResizeEvent* event) {
   QTextEdit::resizeEvent(event);
   UpdateMargins();
 }
 
-void myTextArea::SetFontPanelMenu(bool) {}
+void TextArea::SetFontPanelMenu(bool) {}
 
-void myTextArea::SetFontWithName(const QString& family, double size) {
+void TextArea::SetFontWithName(const QString& family, double size) {
   QFont f(family);
   f.setPixelSize(static_cast<int>(std::lround(size)));
   setFont(f);
 }
 
-void myTextArea::SetSystemFont(double size) {
+void TextArea::SetSystemFont(double size) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   f.setPixelSize(static_cast<int>(std::lround(size)));
   setFont(f);
 }
 
-void myTextArea::SetFixedPitchFont(double size) {
+void TextArea::SetFixedPitchFont(double size) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPixelSize(static_cast<int>(std::lround(size)));
   setFont(f);
 }
 
-double myTextArea::GetFontSize() const { return font().pixelSize(); }
+double TextArea::GetFontSize() const { return font().pixelSize(); }
 
-void myTextArea::SetLineWrap(bool wrap) {
+void TextArea::SetLineWrap(bool wrap) {
   setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   viewport()->update();
 }
 
-bool myTextArea::LineWraps() const { return lineWrapMode() != QTextEdit::NoWrap; }
+bool TextArea::LineWraps() const { return lineWrapMode() != QTextEdit::NoWrap; }
 
-QString myTextArea::SolvedText() const { return toPlainText(); }
+QString TextArea::SolvedText() const { return toPlainText(); }
 
-void myTextArea::SetSolvedText(const QString& text) {
+void TextArea::SetSolvedText(const QString& text) {
   // One edit block: the old text goes and the new one comes as a single step
   // of the user's Undo (setPlainText would empty the undo history instead).
   QTextCursor cursor(document());
@@ -107,13 +107,13 @@ void myTextArea::SetSolvedText(const QString& text) {
   setTextCursor(cursor);
 }
 
-QString myTextArea::SolvedSelText() const {
+QString TextArea::SolvedSelText() const {
   // Qt separates selected paragraphs by U+2029; the text has line feeds.
   return textCursor().selectedText().replace(QChar::ParagraphSeparator,
                                              QLatin1Char('\n'));
 }
 
-void myTextArea::SetSolvedSelText(const QString& text) {
+void TextArea::SetSolvedSelText(const QString& text) {
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   cursor.insertText(text);
@@ -121,7 +121,7 @@ void myTextArea::SetSolvedSelText(const QString& text) {
   setTextCursor(cursor);
 }
 
-void myTextArea::ShowFindBar() {
+void TextArea::ShowFindBar() {
   findBar_->Open();
   UpdateMargins();
 }

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "shared/TextArea.h"
 #include "shared/TextFindBar.h"
-#include "shared/myTextArea.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
   QApplication::sendEvent(target, &press);
 }
 
-TEST(myTextAreaTest, ReplacementsAreUndoneLikeTyping) {
+TEST(TextAreaTest, ReplacementsAreUndoneLikeTyping) {
   struct Case {
     const char* before;
     const char* after;
@@ -34,7 +34,7 @@ TEST(myTextAreaTest, ReplacementsAreUndoneLikeTyping) {
       {"", "inserted"},
   };
   for (const auto& c : cases) {
-    myTextArea area;
+    TextArea area;
     area.setPlainText(c.before);
     int changes = 0;
     QObject::connect(&area, &QTextEdit::textChanged, [&] { ++changes; });
@@ -48,9 +48,9 @@ TEST(myTextAreaTest, ReplacementsAreUndoneLikeTyping) {
   }
 }
 
-TEST(myTextAreaTest, BreakUndoStartsANewUndoStepForTheNextTyping) {
+TEST(TextAreaTest, BreakUndoStartsANewUndoStepForTheNextTyping) {
   for (const bool broken : {false, true}) {
-    myTextArea area;
+    TextArea area;
     Type(&area, "abc");
     if (broken) area.BreakUndo();
     Type(&area, "def");
@@ -60,8 +60,8 @@ TEST(myTextAreaTest, BreakUndoStartsANewUndoStepForTheNextTyping) {
   }
 }
 
-TEST(myTextAreaTest, SelectionReplacementAndInsertion) {
-  myTextArea area;
+TEST(TextAreaTest, SelectionReplacementAndInsertion) {
+  TextArea area;
   area.setPlainText("CID 123 end");
   QTextCursor cursor = area.textCursor();
   cursor.setPosition(4);
@@ -81,15 +81,15 @@ TEST(myTextAreaTest, SelectionReplacementAndInsertion) {
   EXPECT_EQ(area.SolvedSelText(), ">CID 123 end");
 }
 
-TEST(myTextAreaTest, TypedTextStaysAsTyped) {
-  myTextArea area;
+TEST(TextAreaTest, TypedTextStaysAsTyped) {
+  TextArea area;
   area.show();
   Type(&area, "a--b \"q\" teh");
   EXPECT_EQ(area.SolvedText(), "a--b \"q\" teh");
 }
 
-TEST(myTextAreaTest, LineWrapModes) {
-  myTextArea area;
+TEST(TextAreaTest, LineWrapModes) {
+  TextArea area;
   area.resize(200, 150);
   area.SetFixedPitchFont(11);
   area.setPlainText(QString(300, QLatin1Char('x')) + "\nshort");
@@ -110,8 +110,8 @@ TEST(myTextAreaTest, LineWrapModes) {
   EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
 }
 
-TEST(myTextAreaTest, InsetsAndFonts) {
-  myTextArea area;
+TEST(TextAreaTest, InsetsAndFonts) {
+  TextArea area;
   area.resize(200, 150);
   area.show();
   const QRect inner = area.contentsRect();
@@ -129,8 +129,8 @@ TEST(myTextAreaTest, InsetsAndFonts) {
   EXPECT_EQ(area.GetFontSize(), 12);
 }
 
-TEST(myTextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
-  myTextArea area;
+TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
+  TextArea area;
   area.resize(300, 200);
   area.setPlainText("abc Abc\nxabc");
   area.show();

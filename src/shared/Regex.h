@@ -9,7 +9,7 @@
 // rejects is reported in a plain message box ("RegEx error: ", a line end and
 // the engine's message) and never reaches the caller as an exception.
 // Start positions count characters (code points) from the target's start.
-namespace RegExTarvo {
+namespace Regex {
 
 // Message shown when a replacement pattern is only "^", "$" or "\b" (key
 // "RegExTarvo.kAlert_Metacharacters").
@@ -17,8 +17,8 @@ QString kAlert_Metacharacters(const QString& lang = {});
 
 // True when the pattern matches at or after start. False for an empty target
 // or pattern and for a rejected pattern.
-bool Mach(const QString& target, const QString& pattern, int start = 0,
-          bool caseSensitive = true);
+bool Match(const QString& target, const QString& pattern, int start = 0,
+           bool caseSensitive = true);
 
 // The whole first match at or after start; "" when there is none, for an
 // empty target or pattern and for a rejected pattern.
@@ -38,4 +38,4 @@ QString Replace(const QString& target, const QString& pattern, const QString& re
 QString ReplaceAll(const QString& target, const QString& pattern,
                    const QString& replacement, bool caseSensitive = true);
 
-}  // namespace RegExTarvo
+}  // namespace Regex

@@ -9,11 +9,11 @@ class TextFindBar;
 // settings, and replacements of the whole text or the selection that the
 // user's Undo takes back like typing. Nothing in the text is ever corrected
 // or substituted automatically, so lists and names stay exactly as typed.
-class myTextArea : public QTextEdit {
+class TextArea : public QTextEdit {
   Q_OBJECT
 
  public:
-  explicit myTextArea(QWidget* parent = nullptr);
+  explicit TextArea(QWidget* parent = nullptr);
 
   void SolvedSelectAll();
   // The next typing starts an undo step of its own instead of joining the

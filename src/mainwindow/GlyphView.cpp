@@ -1,22 +1,22 @@
-#include "mainwindow/CustomNSView.h"
+#include "mainwindow/GlyphView.h"
 
 #include <QPainter>
 
 #include "mainwindow/FontInfo.h"
 #include "shared/Preferences.h"
 
-CustomNSView::CustomNSView(QWidget* parent) : QWidget(parent) {
+GlyphView::GlyphView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void CustomNSView::SetGlyph(qint64 gid, bool proportional) {
+void GlyphView::SetGlyph(qint64 gid, bool proportional) {
   gid_ = gid;
   proportional_ = proportional;
   update();
 }
 
-GlyphViewPainter::Scene CustomNSView::CurrentScene() const {
+GlyphViewPainter::Scene GlyphView::CurrentScene() const {
   GlyphViewPainter::Scene scene;
   scene.font = FontInfo::BaseFont();
   scene.gid = gid_;
@@ -27,7 +27,7 @@ GlyphViewPainter::Scene CustomNSView::CurrentScene() const {
   return scene;
 }
 
-void CustomNSView::paintEvent(QPaintEvent*) {
+void GlyphView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   GlyphViewPainter::Paint(painter, size(), CurrentScene());
 }

@@ -16,13 +16,13 @@
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/CIDSearch.h"
-#include "mainwindow/CustomNSView.h"
+#include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
+#include "mainwindow/GlyphView.h"
 #include "mainwindow/InfoText.h"
-#include "mainwindow/Window1.h"
 #include "panels/InfoPanel.h"
-#include "shared/myTextArea.h"
+#include "shared/TextArea.h"
 
 namespace {
 
@@ -47,13 +47,13 @@ class SearchRoadTest : public AppTest {
 
   void TearDown() override {
     GlyphBrowser::SetPopupChooserForTesting(nullptr);
-    for (Window1* w : app_->GetAllWindow1()) w->close();
+    for (DocumentWindow* w : app_->GetAllWindow1()) w->close();
     if (!app_->InfoP.isNull()) app_->InfoP->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AppTest::TearDown();
   }
 
-  GlyphList* List() const { return window_->ListBox1(); }
+  GlyphList* List() const { return window_->glyphList(); }
 
   QStringList CIDs() const {
     QStringList cids;
@@ -79,7 +79,7 @@ class SearchRoadTest : public AppTest {
 
   // The panel opened the way the "i" button opens it.
   InfoPanel* OpenPanel() {
-    window_->PushButton1()->click();
+    window_->infoButton()->click();
     WaitForPanel(true);
     return app_->InfoP.data();
   }
@@ -95,7 +95,7 @@ class SearchRoadTest : public AppTest {
                              InfoText::DatabaseLookups());
   }
 
-  Window1* window_ = nullptr;
+  DocumentWindow* window_ = nullptr;
 };
 
 TEST_F(SearchRoadTest, CIDSearchListsTheCIDAndItsRelativesSortedAndSelected) {
@@ -114,12 +114,12 @@ TEST_F(SearchRoadTest, CIDSearchListsTheCIDAndItsRelativesSortedAndSelected) {
         << cid.toStdString();
   }
   EXPECT_EQ(SelectedCID(), QStringLiteral("1125"));
-  EXPECT_EQ(window_->LabelCount()->text(), QString::number(cids.size()));
-  EXPECT_EQ(window_->LabelCID()->text(), QStringLiteral("CID+1125"));
-  EXPECT_TRUE(window_->LabelCID()->isEnabled());
-  EXPECT_EQ(window_->LabelInfo()->text().count(QLatin1Char('\n')), 1);
-  EXPECT_TRUE(window_->LabelInfo()->text().contains(QStringLiteral("Semantic: ")));
-  EXPECT_EQ(window_->myNSView()->GID(), 1125);
+  EXPECT_EQ(window_->countLabel()->text(), QString::number(cids.size()));
+  EXPECT_EQ(window_->cidLabel()->text(), QStringLiteral("CID+1125"));
+  EXPECT_TRUE(window_->cidLabel()->isEnabled());
+  EXPECT_EQ(window_->nameLabel()->text().count(QLatin1Char('\n')), 1);
+  EXPECT_TRUE(window_->nameLabel()->text().contains(QStringLiteral("Semantic: ")));
+  EXPECT_EQ(window_->glyphView()->GID(), 1125);
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
 
@@ -135,20 +135,20 @@ TEST_F(SearchRoadTest, InputThatIsNoCIDListsNothingButTitlesTheWindow) {
   for (const auto& c : cases) {
     window_->PressedSearchFieldCID(QString::fromLatin1(c.input));
     EXPECT_EQ(window_->windowTitle(), QString::fromLatin1(c.title)) << c.input;
-    EXPECT_EQ(window_->LabelCount()->text(), QString::fromLatin1(c.count)) << c.input;
+    EXPECT_EQ(window_->countLabel()->text(), QString::fromLatin1(c.count)) << c.input;
     EXPECT_EQ(List()->RowCount(), 0) << c.input;
-    EXPECT_EQ(window_->myNSView()->GID(), -1) << c.input;
+    EXPECT_EQ(window_->glyphView()->GID(), -1) << c.input;
   }
 }
 
 TEST_F(SearchRoadTest, DeselectingEmptiesTheLabelsAndTheView) {
   window_->PressedSearchFieldCID(QStringLiteral("1125"));
   List()->SetSelectedRowIndex(-1);
-  EXPECT_EQ(window_->myNSView()->GID(), -1);
-  EXPECT_TRUE(window_->LabelCID()->text().isEmpty());
-  EXPECT_FALSE(window_->LabelCID()->isEnabled());
-  EXPECT_TRUE(window_->LabelInfo()->text().isEmpty());
-  EXPECT_FALSE(window_->LabelInfo()->isEnabled());
+  EXPECT_EQ(window_->glyphView()->GID(), -1);
+  EXPECT_TRUE(window_->cidLabel()->text().isEmpty());
+  EXPECT_FALSE(window_->cidLabel()->isEnabled());
+  EXPECT_TRUE(window_->nameLabel()->text().isEmpty());
+  EXPECT_FALSE(window_->nameLabel()->isEnabled());
 }
 
 TEST_F(SearchRoadTest, OpeningThePanelComposesAtOnceAndSelectionsFollow) {
@@ -160,20 +160,20 @@ TEST_F(SearchRoadTest, OpeningThePanelComposesAtOnceAndSelectionsFollow) {
   EXPECT_TRUE(panel->Text().contains(QStringLiteral("CMap: UniJIS2004-H")));
 
   // Skip aalt re-composes through the feeding window's selection.
-  panel->CheckBoxSkipAALT()->setChecked(!panel->IsSkipAALT());
+  panel->skipAaltBox()->setChecked(!panel->IsSkipAALT());
   EXPECT_EQ(panel->Text(), ExpectedText("1125", panel->IsSkipAALT()));
 
   // Lock keeps the text through selections; unlocking shows the current row.
   const QString locked = panel->Text();
-  panel->CheckBoxLock()->setChecked(true);
+  panel->lockBox()->setChecked(true);
   List()->SetSelectedRowIndex(List()->RowCount() - 1);
   EXPECT_EQ(panel->Text(), locked);
   const QString last = SelectedCID();
-  panel->CheckBoxLock()->setChecked(false);
+  panel->lockBox()->setChecked(false);
   EXPECT_EQ(panel->Text(), ExpectedText(last, panel->IsSkipAALT()));
 
   // A reset before a search empties even a locked panel.
-  panel->CheckBoxLock()->setChecked(true);
+  panel->lockBox()->setChecked(true);
   window_->PressedSearchFieldCID(QStringLiteral("abc"));
   EXPECT_TRUE(panel->Text().isEmpty());
 }
@@ -182,10 +182,10 @@ TEST_F(SearchRoadTest, PanelClosesAndReopensWithItsFrameAndSkipAalt) {
   window_->PressedSearchFieldCID(QStringLiteral("1125"));
   InfoPanel* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
-  panel->CheckBoxSkipAALT()->setChecked(false);
-  panel->CheckBoxLock()->setChecked(true);
+  panel->skipAaltBox()->setChecked(false);
+  panel->lockBox()->setChecked(true);
   panel->setGeometry(120, 130, 310, 420);
-  window_->PushButton1()->click();  // the toggle closes it
+  window_->infoButton()->click();  // the toggle closes it
   WaitForPanel(false);
   ASSERT_TRUE(app_->InfoP.isNull());
   EXPECT_FALSE(Preferences::pIsSkipAALT);
@@ -207,11 +207,11 @@ TEST_F(SearchRoadTest, AClosedFeedingWindowCountsAsNone) {
   const QString text = panel->Text();
   window_->close();
   EXPECT_EQ(panel->w(), nullptr);
-  panel->CheckBoxSkipAALT()->setChecked(!panel->IsSkipAALT());
-  panel->CheckBoxLock()->setChecked(true);
+  panel->skipAaltBox()->setChecked(!panel->IsSkipAALT());
+  panel->lockBox()->setChecked(true);
   EXPECT_EQ(panel->Text(), text);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  panel->CheckBoxLock()->setChecked(false);
+  panel->lockBox()->setChecked(false);
   EXPECT_EQ(panel->Text(), text);
 }
 
@@ -231,11 +231,11 @@ TEST_F(SearchRoadTest, PopupOpensANewWindowOnTheSelectedCID) {
   GlyphBrowser::SetPopupChooserForTesting(
       [](QMenu& menu) { return menu.actions().value(0); });
   emit List()->ContextMenuRequested();
-  const QList<Window1*> windows = app_->GetAllWindow1();
+  const QList<DocumentWindow*> windows = app_->GetAllWindow1();
   ASSERT_EQ(windows.size(), 2);
   EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("CID+") + cid);
   EXPECT_EQ(
-      windows[1]->ListBox1()->CellTextAt(windows[1]->ListBox1()->SelectedRowIndex(), 0),
+      windows[1]->glyphList()->CellTextAt(windows[1]->glyphList()->SelectedRowIndex(), 0),
       cid);
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("CID+1125"));
   EXPECT_EQ(SelectedCID(), cid);

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "common/TestFolders.h"
-#include "shared/PrefsClass.h"
+#include "shared/PreferenceStore.h"
 
 namespace {
 
 using Preferences::PreferenceNotFoundException;
-using Preferences::PrefsClass;
+using Preferences::PreferenceStore;
 
 // An object whose member holds arrays nested levels deep (the object itself
 // is one more level).
@@ -21,7 +21,7 @@ QByteArray Nested(int levels) {
   return "{\"Deep\": " + QByteArray(levels, '[') + QByteArray(levels, ']') + "}";
 }
 
-class PrefsClassTest : public FreshSupportFolder {
+class PreferenceStoreTest : public FreshSupportFolder {
  protected:
   void WriteFile(const QByteArray& text) {
     QFile file(SupportPath("varentis.pref"));
@@ -34,7 +34,7 @@ class PrefsClassTest : public FreshSupportFolder {
   }
 };
 
-TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
+TEST_F(PreferenceStoreTest, LoadAnswersByWhatTheFileHolds) {
   struct Case {
     const char* name;
     std::optional<QByteArray> file;  // nullopt: no file
@@ -47,8 +47,8 @@ TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
       {"invalid JSON", QByteArray("{\"ListSize\": "), false, true},
       {"root is an array", QByteArray("[1, 2]"), false, true},
       {"root is a number", QByteArray("12"), false, true},
-      {"nested as deep as allowed", Nested(PrefsClass::kMaxDepth - 1), true, false},
-      {"nested one level too deep", Nested(PrefsClass::kMaxDepth), false, true},
+      {"nested as deep as allowed", Nested(PreferenceStore::kMaxDepth - 1), true, false},
+      {"nested one level too deep", Nested(PreferenceStore::kMaxDepth), false, true},
       {"brackets inside texts do not nest",
        "{\"a\": \"" + QByteArray(200, '[') + "\\\"" + QByteArray(200, '{') + "\"}", true,
        false},
@@ -57,33 +57,33 @@ TEST_F(PrefsClassTest, LoadAnswersByWhatTheFileHolds) {
   for (const auto& c : cases) {
     QFile::remove(SupportPath("varentis.pref"));
     if (c.file) WriteFile(*c.file);
-    PrefsClass prefs("varentis");
+    PreferenceStore prefs("varentis");
     prefs.Set("Earlier", 1);
     EXPECT_EQ(prefs.Load(), c.loads) << c.name;
     EXPECT_EQ(prefs.Has("Earlier"), c.keepsEarlierMember) << c.name;
     EXPECT_EQ(prefs.FilePath(), SupportPath("varentis.pref")) << c.name;
   }
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   EXPECT_EQ(prefs.Get("ListSize"), 14);
 }
 
-TEST_F(PrefsClassTest, LoadCreatesTheMissingFolder) {
+TEST_F(PreferenceStoreTest, LoadCreatesTheMissingFolder) {
   QDir(support_.path()).removeRecursively();
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   EXPECT_FALSE(prefs.Load());
   EXPECT_TRUE(QFileInfo(support_.path()).isDir());
 }
 
-TEST_F(PrefsClassTest, SaveBeforeLoadOrRemoveWritesNothing) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveBeforeLoadOrRemoveWritesNothing) {
+  PreferenceStore prefs("varentis");
   prefs.Set("ListSize", 12);
   EXPECT_FALSE(prefs.Save());
   EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));
 }
 
-TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
+  PreferenceStore prefs("varentis");
   prefs.Load();
   prefs.Set("B", 1);
   prefs.Set("A", "x");
@@ -91,9 +91,9 @@ TEST_F(PrefsClassTest, SaveWritesPrettyPrintedJsonKeepingMemberOrder) {
   EXPECT_EQ(ReadFile(), QByteArray("{\n  \"B\": 1,\n  \"A\": \"x\"\n}"));
 }
 
-TEST_F(PrefsClassTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
+TEST_F(PreferenceStoreTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
   WriteFile("{\"Old\": true}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Set("New", 2);
   ASSERT_TRUE(prefs.Save());
@@ -103,9 +103,9 @@ TEST_F(PrefsClassTest, SaveReplacesTheFileLeavingNoTemporaryFile) {
 
 // A disk that fills up during the save: the file size limit makes the write
 // fail part-way, as a full disk would.
-TEST_F(PrefsClassTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
+TEST_F(PreferenceStoreTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
   WriteFile("{\"ListSize\": 14}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Set("Large", std::string(256 * 1024, 'x'));
 
@@ -124,8 +124,8 @@ TEST_F(PrefsClassTest, AWriteThatFailsPartWayKeepsThePreviousFile) {
   EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"varentis.pref"});
 }
 
-TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, SaveFailsWhenTheFileCannotBeReplaced) {
+  PreferenceStore prefs("varentis");
   prefs.Load();
   QDir(support_.path()).mkdir("varentis.pref");
   prefs.Set("ListSize", 12);
@@ -134,8 +134,8 @@ TEST_F(PrefsClassTest, SaveFailsWhenTheFileCannotBeReplaced) {
   EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{});
 }
 
-TEST_F(PrefsClassTest, GetOfAnAbsentNameRaisesTheNamedException) {
-  PrefsClass prefs("varentis");
+TEST_F(PreferenceStoreTest, GetOfAnAbsentNameRaisesTheNamedException) {
+  PreferenceStore prefs("varentis");
   try {
     prefs.Get("ListSize");
     FAIL() << "no exception";
@@ -146,7 +146,7 @@ TEST_F(PrefsClassTest, GetOfAnAbsentNameRaisesTheNamedException) {
   EXPECT_THROW(std::as_const(prefs)["XYWH"], PreferenceNotFoundException);
 }
 
-TEST_F(PrefsClassTest, GetArrayIntegerTruncatesEachNumber) {
+TEST_F(PreferenceStoreTest, GetArrayIntegerTruncatesEachNumber) {
   struct Case {
     const char* json;
     std::vector<qint64> expected;
@@ -158,37 +158,38 @@ TEST_F(PrefsClassTest, GetArrayIntegerTruncatesEachNumber) {
       {"[]", {}},
       {"{\"a\": 5}", {0}},
   };
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   for (const auto& c : cases) {
-    prefs.Set("A", PrefsClass::Json::parse(c.json));
+    prefs.Set("A", PreferenceStore::Json::parse(c.json));
     EXPECT_EQ(prefs.GetArrayInteger("A"), c.expected) << c.json;
-    EXPECT_EQ(prefs.Get("A"), PrefsClass::Json::parse(c.json))
+    EXPECT_EQ(prefs.Get("A"), PreferenceStore::Json::parse(c.json))
         << "stored value unchanged";
   }
   prefs.Set("A", 5);
   EXPECT_THROW(prefs.GetArrayInteger("A"), std::domain_error);
 }
 
-TEST_F(PrefsClassTest, ArraysAndUnknownMembersSurviveSaveAndLoad) {
+TEST_F(PreferenceStoreTest, ArraysAndUnknownMembersSurviveSaveAndLoad) {
   WriteFile("{\"Unknown\": {\"deep\": [1, \"two\"]}}");
   {
-    PrefsClass prefs("varentis");
+    PreferenceStore prefs("varentis");
     ASSERT_TRUE(prefs.Load());
     prefs.SetArrayInteger("XYWH", {10, 20, 300, 400});
     prefs["Text"] = "日本";
     EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
     ASSERT_TRUE(prefs.Save());
   }
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   EXPECT_EQ(prefs.GetArrayInteger("XYWH"), (std::vector<qint64>{10, 20, 300, 400}));
-  EXPECT_EQ(prefs.Get("Unknown"), PrefsClass::Json::parse(R"({"deep": [1, "two"]})"));
-  EXPECT_EQ(static_cast<const PrefsClass&>(prefs)["Text"], "日本");
+  EXPECT_EQ(prefs.Get("Unknown"),
+            PreferenceStore::Json::parse(R"({"deep": [1, "two"]})"));
+  EXPECT_EQ(static_cast<const PreferenceStore&>(prefs)["Text"], "日本");
 }
 
-TEST_F(PrefsClassTest, RemoveDeletesOnlyTheFile) {
+TEST_F(PreferenceStoreTest, RemoveDeletesOnlyTheFile) {
   WriteFile("{\"ListSize\": 15}");
-  PrefsClass prefs("varentis");
+  PreferenceStore prefs("varentis");
   ASSERT_TRUE(prefs.Load());
   prefs.Remove();
   EXPECT_FALSE(QFile::exists(SupportPath("varentis.pref")));

@@ -1,4 +1,4 @@
-#include "app/MenuHandlers.h"
+#include "shared/MenuHandlers.h"
 
 void MenuHandlers::Bind(const QString& name, Handler handler) {
   if (!Has(name)) order_.append(name);

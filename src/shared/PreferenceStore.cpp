@@ -1,4 +1,4 @@
-#include "shared/PrefsClass.h"
+#include "shared/PreferenceStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,15 +62,15 @@ PreferenceNotFoundException::PreferenceNotFoundException(const QString& name)
     : std::runtime_error(
           ("Preference value '" + name + "' does not exist.").toStdString()) {}
 
-PrefsClass::PrefsClass(const QString& appName) : mAppName(appName) {}
+PreferenceStore::PreferenceStore(const QString& appName) : mAppName(appName) {}
 
-QString PrefsClass::ComputeFile() {
+QString PreferenceStore::ComputeFile() {
   // The support folder is named after the executable, as is the store.
   const QDir folder(AppPaths::ApplicationSupportFolder());
   return folder.filePath(mAppName + QStringLiteral(".pref"));
 }
 
-bool PrefsClass::Load() {
+bool PreferenceStore::Load() {
   mPrefsFile = ComputeFile();
   QFile file(mPrefsFile);
   if (!file.exists() || !file.open(QIODevice::ReadOnly)) return false;
@@ -90,7 +90,7 @@ bool PrefsClass::Load() {
   return true;
 }
 
-bool PrefsClass::Save() {
+bool PreferenceStore::Save() {
   if (mPrefsFile.isEmpty()) return false;
   const std::string text =
       mPrefs.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -105,24 +105,26 @@ bool PrefsClass::Save() {
   return file.commit();
 }
 
-const PrefsClass::Json& PrefsClass::Get(const QString& name) const {
+const PreferenceStore::Json& PreferenceStore::Get(const QString& name) const {
   const auto it = mPrefs.find(Key(name));
   if (it == mPrefs.end()) throw PreferenceNotFoundException(name);
   return *it;
 }
 
-void PrefsClass::Set(const QString& name, Json value) {
+void PreferenceStore::Set(const QString& name, Json value) {
   mPrefs[Key(name)] = std::move(value);
 }
 
-bool PrefsClass::Has(const QString& name) const { return mPrefs.contains(Key(name)); }
+bool PreferenceStore::Has(const QString& name) const {
+  return mPrefs.contains(Key(name));
+}
 
-void PrefsClass::Remove() {
+void PreferenceStore::Remove() {
   mPrefsFile = ComputeFile();
   if (QFile::exists(mPrefsFile)) QFile::remove(mPrefsFile);
 }
 
-std::vector<qint64> PrefsClass::GetArrayInteger(const QString& name) const {
+std::vector<qint64> PreferenceStore::GetArrayInteger(const QString& name) const {
   const Json& value = Get(name);
   if (!value.is_array() && !value.is_object())
     throw std::domain_error(
@@ -142,7 +144,8 @@ std::vector<qint64> PrefsClass::GetArrayInteger(const QString& name) const {
   return numbers;
 }
 
-void PrefsClass::SetArrayInteger(const QString& name, const std::vector<qint64>& values) {
+void PreferenceStore::SetArrayInteger(const QString& name,
+                                      const std::vector<qint64>& values) {
   Set(name, Json(values));
 }
 

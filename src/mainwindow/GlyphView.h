@@ -7,11 +7,11 @@
 // The document window's glyph view: draws the selected glyph from the
 // reference font with the base-font metrics. Thin: the drawing is
 // GlyphViewPainter's.
-class CustomNSView : public QWidget {
+class GlyphView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CustomNSView(QWidget* parent = nullptr);
+  explicit GlyphView(QWidget* parent = nullptr);
 
   // The glyph to draw, a glyph index of the reference font (the CID); -1 for
   // none. proportional is the glyph's vertical width class being "prop",

@@ -1,4 +1,4 @@
-#include "shared/mySearchField.h"
+#include "shared/SearchField.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -26,28 +26,28 @@ QIcon MagnifierIcon() {
 
 }  // namespace
 
-mySearchField::mySearchField(QWidget* parent) : QLineEdit(parent) {
+SearchField::SearchField(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(true);
   setClearButtonEnabled(true);
   magnifier_ = addAction(MagnifierIcon(), QLineEdit::LeadingPosition);
-  connect(magnifier_, &QAction::triggered, this, &mySearchField::ShowRecentMenu);
+  connect(magnifier_, &QAction::triggered, this, &SearchField::ShowRecentMenu);
   connect(this, &QLineEdit::returnPressed, this, [this] {
     recent_.Add(text());
     emit pressed();
   });
 }
 
-void mySearchField::SetRecentMenuTexts(const QString& heading, const QString& clear) {
+void SearchField::SetRecentMenuTexts(const QString& heading, const QString& clear) {
   heading_ = heading;
   clear_ = clear;
 }
 
-QMenu* mySearchField::BuildRecentMenu(QWidget* parent) const {
+QMenu* SearchField::BuildRecentMenu(QWidget* parent) const {
   auto* menu = new QMenu(parent);
   menu->addAction(heading_)->setEnabled(false);
   for (const QString& entry : recent_.Texts()) {
     QAction* item = menu->addAction(entry);
-    auto* self = const_cast<mySearchField*>(this);
+    auto* self = const_cast<SearchField*>(this);
     connect(item, &QAction::triggered, self, [self, entry] {
       self->setText(entry);
       self->recent_.Add(entry);
@@ -57,32 +57,32 @@ QMenu* mySearchField::BuildRecentMenu(QWidget* parent) const {
   menu->addSeparator();
   QAction* clear = menu->addAction(clear_);
   clear->setEnabled(!recent_.Texts().isEmpty());
-  auto* self = const_cast<mySearchField*>(this);
+  auto* self = const_cast<SearchField*>(this);
   connect(clear, &QAction::triggered, self, [self] { self->recent_.Clear(); });
   return menu;
 }
 
-void mySearchField::ShowRecentMenu() {
+void SearchField::ShowRecentMenu() {
   QMenu* menu = BuildRecentMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(mapToGlobal(QPoint(0, height())));
 }
 
-void mySearchField::dragEnterEvent(QDragEnterEvent* event) {
+void SearchField::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasText())
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
-void mySearchField::dragMoveEvent(QDragMoveEvent* event) {
+void SearchField::dragMoveEvent(QDragMoveEvent* event) {
   if (event->mimeData()->hasText())
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
-void mySearchField::dropEvent(QDropEvent* event) {
+void SearchField::dropEvent(QDropEvent* event) {
   // The dropped text replaces the field's text; it is not inserted at the
   // drop position, and no search starts until the user presses Return.
   if (!event->mimeData()->hasText()) {

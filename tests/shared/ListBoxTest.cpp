@@ -3,13 +3,13 @@
 #include <QHeaderView>
 #include <QImage>
 
-#include "shared/myListBox.h"
+#include "shared/ListBox.h"
 
 namespace {
 
 QList<QStringList> Rows(std::initializer_list<QStringList> rows) { return rows; }
 
-class myListBoxTest : public ::testing::Test {
+class ListBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     list_.SetColumnCount(3);
@@ -23,13 +23,13 @@ class myListBoxTest : public ::testing::Test {
       texts << list_.CellTextAt(row, column);
     return texts;
   }
-  myListBox list_;
+  ListBox list_;
 };
 
-TEST_F(myListBoxTest, OpeningNotesTheSystemVersionOnceBeforeTheHolderHears) {
+TEST_F(ListBoxTest, OpeningNotesTheSystemVersionOnceBeforeTheHolderHears) {
   qint64 seen = -1;
   int count = 0;
-  QObject::connect(&list_, &myListBox::opening, [&] {
+  QObject::connect(&list_, &ListBox::opening, [&] {
     seen = list_.SystemVer();
     ++count;
   });
@@ -39,7 +39,7 @@ TEST_F(myListBoxTest, OpeningNotesTheSystemVersionOnceBeforeTheHolderHears) {
   EXPECT_GE(seen, 110000) << "this system always takes the current heading style";
 }
 
-TEST_F(myListBoxTest, FinderCompareOrdersDigitRunsByValue) {
+TEST_F(ListBoxTest, FinderCompareOrdersDigitRunsByValue) {
   struct Case {
     const char* a;
     const char* b;
@@ -47,10 +47,10 @@ TEST_F(myListBoxTest, FinderCompareOrdersDigitRunsByValue) {
   } cases[] = {
       {"abc", "abc", 0}, {"2", "10", -1}, {"CID10", "cid9", 1}, {"100", "99", 1}};
   for (const auto& c : cases)
-    EXPECT_EQ(myListBox::FinderCompare(c.a, c.b), c.result) << c.a << " " << c.b;
+    EXPECT_EQ(ListBox::FinderCompare(c.a, c.b), c.result) << c.a << " " << c.b;
 }
 
-TEST_F(myListBoxTest, RowsCellsAndTagsInBulk) {
+TEST_F(ListBoxTest, RowsCellsAndTagsInBulk) {
   list_.AddRows(Rows({{"10", "full", "a"}, {"9"}, {"100", "1/2", "c", "dropped"}}));
   ASSERT_EQ(list_.RowCount(), 3);
   EXPECT_EQ(Column(0), (QStringList{"10", "9", "100"}));
@@ -65,7 +65,7 @@ TEST_F(myListBoxTest, RowsCellsAndTagsInBulk) {
   EXPECT_EQ(list_.RowCount(), 0);
 }
 
-TEST_F(myListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
+TEST_F(ListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
   list_.AddRows(Rows({{"10", "1/2"}, {"9", "full"}, {"100", "prop"}, {"99", "x"}}));
   const QMap<QString, int> tags{{"full", 0}, {"prop", 1}, {"1/2", 2}};
   for (int row = 0; row < list_.RowCount(); ++row)
@@ -76,8 +76,8 @@ TEST_F(myListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
       const int ta = list_.CellTagAt(a, 1).toInt(), tb = list_.CellTagAt(b, 1).toInt();
       return ta < tb ? -1 : (ta > tb ? 1 : 0);
     }
-    return myListBox::FinderCompare(list_.CellTextAt(a, column),
-                                    list_.CellTextAt(b, column));
+    return ListBox::FinderCompare(list_.CellTextAt(a, column),
+                                  list_.CellTextAt(b, column));
   });
   list_.SetSelectedRowIndex(2);  // "100"
   list_.SetHeadingIndex(-1);
@@ -96,10 +96,10 @@ TEST_F(myListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
   EXPECT_EQ(Column(0), (QStringList{"100", "99", "10", "9"}));
 }
 
-TEST_F(myListBoxTest, SelectionIsOneRowOrNone) {
+TEST_F(ListBoxTest, SelectionIsOneRowOrNone) {
   list_.AddRows(Rows({{"1"}, {"2"}}));
   QList<int> changes;
-  QObject::connect(&list_, &myListBox::selectedRowChanged,
+  QObject::connect(&list_, &ListBox::selectedRowChanged,
                    [&](int row) { changes.append(row); });
   EXPECT_EQ(list_.SelectedRowIndex(), -1);
   list_.SetSelectedRowIndex(1);
@@ -109,7 +109,7 @@ TEST_F(myListBoxTest, SelectionIsOneRowOrNone) {
   EXPECT_EQ(changes, (QList<int>{1, -1}));
 }
 
-TEST_F(myListBoxTest, SizesAndWidths) {
+TEST_F(ListBoxTest, SizesAndWidths) {
   list_.SetColumnCount(7);
   list_.resize(682, 348);
   list_.SetFontSize(20);
@@ -125,7 +125,7 @@ TEST_F(myListBoxTest, SizesAndWidths) {
   EXPECT_EQ(total, list_.viewport()->width()) << "the star columns fill the rest";
 }
 
-TEST_F(myListBoxTest, PaintsZebraRowsInTheWidget) {
+TEST_F(ListBoxTest, PaintsZebraRowsInTheWidget) {
   list_.AddRows(Rows({{"1"}, {"2"}, {"3"}}));
   list_.resize(300, 150);
   list_.SetSelectedRowIndex(2);
@@ -139,7 +139,7 @@ TEST_F(myListBoxTest, PaintsZebraRowsInTheWidget) {
       << "the selected row shows the selection colour";
 }
 
-TEST_F(myListBoxTest, FollowsADarkPaletteInRowsAndHeading) {
+TEST_F(ListBoxTest, FollowsADarkPaletteInRowsAndHeading) {
   list_.Open();  // the heading style follows the system version noted here
   list_.AddRows(Rows({{"1"}, {"2"}}));
   list_.resize(300, 150);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "DesktopSession.h"
+#include "glyphdb/Sqlite.h"
+
+namespace {
+
+// The real application on a private X server, driven as a person would drive
+// it: every step types or clicks and then waits for what the user would see.
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!desktop_.Start())
+      GTEST_SKIP() << "No X server for the run: " << desktop_.why().toStdString();
+    ASSERT_TRUE(home_.isValid());
+    QProcessEnvironment env = desktop_.Environment();
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"),
+               home_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"),
+               QStringLiteral(VARENTIS_TEST_FONTCONFIG_FILE));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    app_.setProcessEnvironment(env);
+    app_.setProcessChannelMode(QProcess::ForwardedChannels);
+    app_.start(QStringLiteral(VARENTIS_EXECUTABLE), {});
+    ASSERT_TRUE(app_.waitForStarted(10000));
+  }
+
+  void TearDown() override {
+    if (app_.state() != QProcess::NotRunning) {
+      app_.kill();
+      app_.waitForFinished(5000);
+    }
+  }
+
+  QString DataFile(const QString& name) const {
+    return home_.filePath(QStringLiteral("data/varentis/") + name);
+  }
+
+  // The first line of the first row that a query on the working copy gives.
+  QString Query(const QString& sql) const {
+    Sqlite::Connection db;
+    if (!db.Open(DataFile(QStringLiteral("AJ1.sqlite")), Sqlite::OpenMode::ReadOnly)) {
+      return QStringLiteral("<cannot open>");
+    }
+    Sqlite::Statement statement(db, sql);
+    if (statement.Step() != Sqlite::StepResult::Row) return QString();
+    return statement.ColumnText(0);
+  }
+
+  // The document window's controls, in the window's inner coordinates: the
+  // design's place below the menu bar.
+  void ClickControl(const QString& window, int x, int y) {
+    desktop_.Click(window, x, y + menuBarHeight_);
+  }
+
+  // Types text into the search field at (x, y) of the design and presses
+  // Return; the window's new title.
+  QString Search(const QString& window, int x, int y, const QString& text) {
+    desktop_.Activate(window);
+    ClickControl(window, x, y);
+    desktop_.Key(QStringLiteral("ctrl+a"));
+    desktop_.Type(text);
+    desktop_.Key(QStringLiteral("Return"));
+    QThread::msleep(500);
+    return desktop_.WindowTitle(window);
+  }
+
+  int ExitCode() {
+    EXPECT_TRUE(app_.waitForFinished(15000));
+    return app_.exitStatus() == QProcess::NormalExit ? app_.exitCode() : -1;
+  }
+
+  DesktopSession desktop_;
+  QTemporaryDir home_;
+  QProcess app_;
+  int menuBarHeight_ = 20;
+};
+
+TEST_F(EndToEndTest, SearchesAndQuit) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  EXPECT_TRUE(QFile::exists(DataFile(QStringLiteral("AJ1.sqlite"))));
+
+  // The CID search with its GSUB relatives.
+  EXPECT_EQ(Search(window, 290, 65, QStringLiteral("1125")), QStringLiteral("CID+1125"));
+
+  // Quit saves the preferences and ends with 0.
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+  EXPECT_TRUE(QFile::exists(DataFile(QStringLiteral("varentis.pref"))));
+  EXPECT_EQ(Query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+}  // namespace
