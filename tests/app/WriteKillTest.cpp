@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRect>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/DevelopExchange.h"
@@ -184,6 +185,81 @@ TEST_F(WriteKillTest, GlyphsImport) {
                    : QString("last two not emptied");
       },
   }));
+}
+
+// The state of an export's file: the old bytes, the whole new ones, or what
+// is wrong. A killed export also leaves the temporary file it was writing
+// beside the target; those are counted.
+QString ExportState(const QString& path, const QByteArray& oldBytes,
+                    const QByteArray& newBytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "missing";
+  const QByteArray bytes = file.readAll();
+  if (bytes == oldBytes) return "old";
+  if (bytes == newBytes) return "new";
+  return QStringLiteral("half written: %1 of %2 bytes")
+      .arg(bytes.size())
+      .arg(newBytes.size());
+}
+
+int Leftovers(const QString& folder, const QString& target) {
+  const QStringList names = QDir(folder).entryList(QDir::Files);
+  return std::count_if(names.begin(), names.end(), [&](const QString& name) {
+    return name != target && name.startsWith(target);
+  });
+}
+
+TEST_F(WriteKillTest, DevelopExport) {
+  MakeOldCopy();
+  QByteArray expected;
+  for (int cid = 0; cid < kRows; ++cid) {
+    if (cid) expected += '\n';
+    expected += QStringLiteral("%1\told-%1").arg(cid).toUtf8();
+  }
+  const QString target = Scratch("Develop-SemanticName.csv");
+  const auto result = KillAtRandom::Run({
+      [&] {
+        RestoreOldCopy();
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("earlier export");
+      },
+      [&] {
+        dialogs_.fileAnswers = {target};
+        if (!ConnectInChild()) return false;
+        DevelopExchange::DevelopExportWithKind("SemanticName");
+        return dialogs_.messages.isEmpty();
+      },
+      [&] { return ExportState(target, "earlier export", expected); },
+  });
+  Expect(result);
+  RecordProperty("leftover_temporary_files",
+                 Leftovers(scratch_.path(), "Develop-SemanticName.csv"));
+}
+
+TEST_F(WriteKillTest, WholeTableExport) {
+  MakeOldCopy();
+  QByteArray expected("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org");
+  for (int cid = 0; cid < kRows; ++cid)
+    expected += QStringLiteral("\n%1\t\t\t\t\told-%1\tg-%1\t").arg(cid).toUtf8();
+  const QString target = Scratch("All.csv");
+  const auto result = KillAtRandom::Run({
+      [&] {
+        RestoreOldCopy();
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("earlier export");
+      },
+      [&] {
+        dialogs_.fileAnswers = {target};
+        if (!ConnectInChild()) return false;
+        InfoDB::ExportAll();
+        return dialogs_.messages.isEmpty();
+      },
+      [&] { return ExportState(target, "earlier export", expected); },
+  });
+  Expect(result);
+  RecordProperty("leftover_temporary_files", Leftovers(scratch_.path(), "All.csv"));
 }
 
 TEST_F(WriteKillTest, PreferencesSave) {
