@@ -28,6 +28,7 @@
 #include "mainwindow/DocumentWindow.h"
 #include "mainwindow/FontInfo.h"
 #include "panels/InfoPanel.h"
+#include "panels/NameEditSheet.h"
 #include "platform/KeyboardState.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
@@ -354,6 +355,11 @@ void App::ShowInfoPanel() {
 }
 
 InfoPanelView* App::OpenInfoPanel() const { return InfoP.data(); }
+
+QDialog* App::NewNameEditSheet(DocumentWindow& window, const QString& cid,
+                               const QString& name) {
+  return new NameEditSheet(window, cid, name);
+}
 
 void App::ToggleInfoPanel(DocumentWindow* feed) {
   if (!InfoP.isNull()) {

@@ -74,6 +74,8 @@ class App final : public QObject, public DocumentHost {
   void ToggleInfoPanel(DocumentWindow* feed) override;
   void AttachMenuBar(QMenuBar* bar) override;
   QAction* MenuItem(const QString& name) const override;
+  QDialog* NewNameEditSheet(DocumentWindow& window, const QString& cid,
+                            const QString& name) override;
 
   // The document entries of the Window menu, in the order of creation.
   QList<WindowMenuItem*> DocumentEntries() const;

@@ -6,6 +6,7 @@
 class DocumentWindow;
 class InfoPanelView;
 class QAction;
+class QDialog;
 class QMenuBar;
 
 // What a document window and the tool panels need of the application: the
@@ -42,4 +43,12 @@ class DocumentHost {
   // items by name.
   virtual void AttachMenuBar(QMenuBar* bar) = 0;
   virtual QAction* MenuItem(const QString& name) const = 0;
+
+  // A new name-editing sheet over window for the semantic name of cid, whose
+  // list row shows name; not yet shown. Null when the host offers none.
+  virtual QDialog* NewNameEditSheet(DocumentWindow& window, const QString& cid,
+                                    const QString& name) {
+    (void)window, (void)cid, (void)name;
+    return nullptr;
+  }
 };

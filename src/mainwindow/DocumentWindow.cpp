@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +261,8 @@ void DocumentWindow::AddMenuHandlers() {
                  [this] { return WindowkAdjustPositionAction(); });
   handlers_.Bind(QStringLiteral("WindowInfoPanel"),
                  [this] { return browser_->WindowInfoPanelAction(); });
+  handlers_.Bind(QStringLiteral("SemanticNameEdit"),
+                 [this] { return SemanticNameEditAction(); });
 }
 
 int DocumentWindow::MenuBarHeight() const {
@@ -440,5 +443,21 @@ bool DocumentWindow::ViewSwitchDarkModeAction() {
 
 bool DocumentWindow::WindowkAdjustPositionAction() {
   WindowEx::AdjustWindow(this);
+  return true;
+}
+
+QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }
+
+bool DocumentWindow::SemanticNameEditAction() {
+  const int row = glyphList_->SelectedRowIndex();
+  if (row < 0) return false;
+  QDialog* sheet =
+      host_.NewNameEditSheet(*this, glyphList_->CellTextAt(row, GlyphList::CID),
+                             glyphList_->CellTextAt(row, GlyphList::SemanticName));
+  if (sheet == nullptr) return false;
+  editWin_ = sheet;
+  connect(sheet, &QDialog::finished, this, [this] { editWin_ = nullptr; });
+  // Window-modal: the other windows and the panels stay usable.
+  sheet->open();
   return true;
 }

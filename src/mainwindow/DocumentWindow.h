@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 
 #include "glyphdb/GlyphRow.h"
@@ -15,6 +16,7 @@ class GlyphBrowser;
 class GlyphList;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class SearchField;
 class QPushButton;
@@ -85,6 +87,9 @@ class DocumentWindow final : public QMainWindow,
   QPushButton* listToolButton() const { return listToolButton_; }
   ControlSize::CheckBoxSmall* reflectAllVorgBox() const { return reflectAllVorgBox_; }
 
+  // The name-editing sheet while it is open over this window, else null.
+  QDialog* EditWin() const;
+
   // Menu handling: the table of this window's handlers, and its part of the
   // menu-enabling pass.
   const MenuHandlers& MenuHandlerTable() const override { return handlers_; }
@@ -144,6 +149,7 @@ class DocumentWindow final : public QMainWindow,
   bool ListSmallerAction();
   bool ViewSwitchDarkModeAction();
   bool WindowkAdjustPositionAction();
+  bool SemanticNameEditAction();
 
   GlyphView* glyphView_ = nullptr;
   GlyphList* glyphList_ = nullptr;
@@ -163,6 +169,7 @@ class DocumentWindow final : public QMainWindow,
   QPushButton* listToolButton_ = nullptr;
   ControlSize::CheckBoxSmall* reflectAllVorgBox_ = nullptr;
 
+  QPointer<QDialog> editWin_;
   DocumentHost& host_;
   GlyphBrowser* browser_ = nullptr;
   MenuHandlers handlers_;

@@ -102,4 +102,42 @@ TEST_F(EndToEndTest, SearchesAndQuit) {
   EXPECT_EQ(Query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
+// The window that has the focus once it is another than window, waiting up
+// to two seconds; empty when the focus stayed.
+QString FocusLeaving(const DesktopSession& desktop, const QString& window) {
+  for (int i = 0; i < 20; ++i) {
+    const QString active = desktop.Xdo({QStringLiteral("getactivewindow")});
+    if (!active.isEmpty() && active != window) return active;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+// The name-editing sheet over the selected row: a valid new name, saved
+// from the keyboard, reaches the working copy, and the sheet goes.
+TEST_F(EndToEndTest, EditingASemanticName) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("843")), QStringLiteral("CID+843"));
+
+  desktop_.Key(QStringLiteral("ctrl+e"));
+  const QString sheet = FocusLeaving(desktop_, window);
+  ASSERT_FALSE(sheet.isEmpty()) << "no sheet";
+  // The sheet has no title of its own; the desktop shows the application's.
+  EXPECT_EQ(desktop_.Xdo({QStringLiteral("getwindowname"), sheet}),
+            QStringLiteral("Varentis"));
+  desktop_.Key(QStringLiteral("End"));
+  desktop_.Type(QStringLiteral(".edited"));
+  // Tab leaves the text for Save, which Space presses.
+  desktop_.Key(QStringLiteral("Tab"));
+  desktop_.Key(QStringLiteral("space"));
+  QThread::msleep(500);
+  EXPECT_EQ(desktop_.Xdo({QStringLiteral("getactivewindow")}), window);
+  EXPECT_EQ(Query(QStringLiteral("SELECT name FROM AJ1 WHERE cid = '843'")),
+            QStringLiteral("Kana.Hiragana.a.edited"));
+
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+}
+
 }  // namespace
