@@ -12,6 +12,7 @@
 #include "common/TestFolders.h"
 #include "glyphdb/GlyphsApp.h"
 #include "glyphdb/InfoDB.h"
+#include "glyphdb/SemanticNames.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
 #include "platform/KeyboardState.h"
@@ -183,6 +184,35 @@ TEST_F(WriteKillTest, GlyphsImport) {
         return last.Step() == Sqlite::StepResult::Row && last.ColumnText(0) == "2"
                    ? QString("new")
                    : QString("last two not emptied");
+      },
+  }));
+}
+
+TEST_F(WriteKillTest, NameSave) {
+  MakeOldCopy();
+  Expect(KillAtRandom::Run({
+      [this] { RestoreOldCopy(); },
+      [this] {
+        if (!ConnectInChild()) return false;
+        return SemanticNames::Save(InfoDB::DB(), "12345", "Renamed.glyph").outcome ==
+               SemanticNames::SaveResult::Outcome::Saved;
+      },
+      [this]() -> QString {
+        // The check and the row count; every other row keeps its name.
+        const QString whole = CopyState("name", "old-%", "%");
+        if (whole != "old" && whole != "new") return whole;
+        Sqlite::Connection db;
+        db.Open(WorkingCopy(), Sqlite::OpenMode::ReadOnly);
+        Sqlite::Statement others(
+            db, "SELECT count(*) FROM AJ1 WHERE cid <> '12345' AND name = 'old-' || cid");
+        if (others.Step() != Sqlite::StepResult::Row ||
+            others.ColumnText(0).toInt() != kRows - 1)
+          return "other rows changed";
+        Sqlite::Statement row(db, "SELECT name FROM AJ1 WHERE cid = '12345'");
+        if (row.Step() != Sqlite::StepResult::Row) return "row lost";
+        if (row.ColumnText(0) == "old-12345") return "old";
+        if (row.ColumnText(0) == "Renamed.glyph") return "new";
+        return "name " + row.ColumnText(0);
       },
   }));
 }
