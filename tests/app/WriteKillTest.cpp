@@ -24,7 +24,7 @@ namespace {
 // Every write that changes the user's files, killed at random moments: the
 // working copy opens, passes the integrity check and holds all the old values
 // or all the new ones; the preferences file parses and holds the old or the
-// new settings.
+// new settings; an exported file is the earlier one or the whole new one.
 class WriteKillTest : public FreshSupportFolder {
  protected:
   static constexpr int kRows = 23060;  // CIDs 0 to 23059
