@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace Sqlite {
 class Statement;
@@ -33,3 +34,7 @@ struct GlyphRow {
 
   bool operator==(const GlyphRow&) const = default;
 };
+
+// Nine implicitly shared texts: a row moves in memory without copying them,
+// so lists of many rows grow cheaply.
+Q_DECLARE_TYPEINFO(GlyphRow, Q_RELOCATABLE_TYPE);

@@ -19,16 +19,28 @@ QString DecodeValue(QByteArrayView bytes) {
   return decoder(bytes);
 }
 
+// Each connection is used by the one thread that opened it, so SQLite need
+// not lock a mutex around every call on it.
 int OpenFlags(OpenMode mode) {
   switch (mode) {
     case OpenMode::ReadWrite:
-      return SQLITE_OPEN_READWRITE;
+      return SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     case OpenMode::ReadOnly:
-      return SQLITE_OPEN_READONLY;
+      return SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
     case OpenMode::Create:
-      return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+      return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   }
-  return SQLITE_OPEN_READONLY;
+  return SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+}
+
+// SQLite's memory statistics take a global lock on every allocation; nothing
+// reads them. Only possible before SQLite starts, that is before the first
+// connection opens.
+void ConfigureOnce() {
+  static const bool configured = [] {
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  }();
+  (void)configured;
 }
 
 }  // namespace
@@ -56,6 +68,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 bool Connection::Open(const QString& path, OpenMode mode) {
+  ConfigureOnce();
   if (db_ && !Close()) return false;
   error_.clear();
   sqlite3* db = nullptr;

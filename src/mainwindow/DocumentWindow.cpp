@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,16 @@
 #include <QTimer>
 
 #include "mainwindow/DocumentHost.h"
+#include "mainwindow/DocumentSearches.h"
+#include "mainwindow/ExportCommands.h"
 #include "mainwindow/GlyphBrowser.h"
 #include "mainwindow/GlyphList.h"
+#include "mainwindow/GlyphPicture.h"
 #include "mainwindow/GlyphView.h"
 #include "mainwindow/InfoPanelView.h"
 #include "mainwindow/ListSize.h"
 #include "platform/WindowStack.h"
+#include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
@@ -190,15 +195,6 @@ void DocumentWindow::CreateControls() {
                       addGlyphsBox_,    listToolButton_, reflectAllVorgBox_};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  // The supplement and predefined-list popups, the code-point, character,
-  // name and GSUB searches are not built yet: their controls stay disabled
-  // rather than take input that nothing answers.
-  for (QWidget* pending : std::initializer_list<QWidget*>{
-           supplementPopup_, cidListPopup_, codePointField_, characterField_, nameField_,
-           gsubField_, addGlyphsBox_}) {
-    pending->setEnabled(false);
-  }
-
   PlaceAnchoredControls();
   ConnectSearchAndSelection();
 }
@@ -207,6 +203,7 @@ void DocumentWindow::CreateControls() {
 // toggle.
 void DocumentWindow::ConnectSearchAndSelection() {
   browser_ = new GlyphBrowser(this);
+  searches_ = new DocumentSearches(this);
   connect(cidField_, &SearchField::pressed, this,
           [this] { PressedSearchFieldCID(cidField_->text()); });
   connect(glyphList_, &GlyphList::SelectionChanged, browser_,
@@ -259,10 +256,18 @@ void DocumentWindow::AddMenuHandlers() {
                  [this] { return ViewSwitchDarkModeAction(); });
   handlers_.Bind(QStringLiteral("WindowkAdjustPosition"),
                  [this] { return WindowkAdjustPositionAction(); });
+  handlers_.Bind(QStringLiteral("FileExportPNG"),
+                 [this] { return FileExportPNGAction(); });
+  handlers_.Bind(QStringLiteral("GlyphListExportCIDOnly"),
+                 [this] { return GlyphListExportCIDOnlyAction(); });
+  handlers_.Bind(QStringLiteral("GlyphListExportAllColumns"),
+                 [this] { return GlyphListExportAllColumnsAction(); });
   handlers_.Bind(QStringLiteral("WindowInfoPanel"),
                  [this] { return browser_->WindowInfoPanelAction(); });
   handlers_.Bind(QStringLiteral("SemanticNameEdit"),
                  [this] { return SemanticNameEditAction(); });
+  handlers_.Bind(QStringLiteral("SemanticNameDiff"),
+                 [this] { return searches_->SemanticNameDiffAction(); });
 }
 
 int DocumentWindow::MenuBarHeight() const {
@@ -444,6 +449,54 @@ bool DocumentWindow::ViewSwitchDarkModeAction() {
 bool DocumentWindow::WindowkAdjustPositionAction() {
   WindowEx::AdjustWindow(this);
   return true;
+}
+
+// The picture is rendered apart from the live view, which keeps its size and
+// its VORG label and is not drawn again.
+bool DocumentWindow::FileExportPNGAction() {
+  if (glyphList_->SelectedRowIndex() < 0) return false;
+  return ExportCommands::ExportPng(cidLabel_->text(), glyphView_->CurrentScene(),
+                                   devicePixelRatioF(), *this);
+}
+
+namespace {
+
+// The list's typed rows in display order, by reference: the exports of a
+// full list would otherwise spend more on copying the rows than on writing.
+QList<const GlyphRow*> RowRefsInOrder(const GlyphList& list) {
+  QList<const GlyphRow*> rows;
+  rows.reserve(list.RowCount());
+  for (int row = 0; row < list.RowCount(); ++row) rows.append(&list.RowAt(row));
+  return rows;
+}
+
+}  // namespace
+
+bool DocumentWindow::GlyphListExportAllColumnsAction() {
+  return ExportCommands::ExportGlyphList(ExportCommands::ListForm::AllColumns,
+                                         RowRefsInOrder(*glyphList_));
+}
+
+bool DocumentWindow::GlyphListExportCIDOnlyAction() {
+  return ExportCommands::ExportGlyphList(ExportCommands::ListForm::CIDOnly,
+                                         RowRefsInOrder(*glyphList_));
+}
+
+void DocumentWindow::MakePDF() {
+  const QList<GlyphRow> rows = glyphList_->RowsInOrder();
+  if (rows.isEmpty()) return;
+  QList<TestSheet::Cell> cells;
+  for (int i = 0; i < rows.size() && i < TestSheet::kCells; ++i) {
+    // Selecting the row shows its glyph in the view, which is then drawn
+    // as it stands, label and all.
+    glyphList_->SetSelectedRowIndex(i);
+    cells.append({GlyphPicture::Render(glyphView_->CurrentScene(), glyphView_->size(),
+                                       devicePixelRatioF()),
+                  rows[i].cid, rows[i].cmap});
+  }
+  ExportCommands::WriteTestSheet(
+      QDir(AppPaths::DesktopFolder()).filePath(QString::fromLatin1(TestSheet::kFileName)),
+      cells);
 }
 
 QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }

@@ -11,6 +11,7 @@
 #include "shared/MenuHandlers.h"
 
 class DocumentHost;
+class DocumentSearches;
 class GlyphView;
 class GlyphBrowser;
 class GlyphList;
@@ -149,7 +150,15 @@ class DocumentWindow final : public QMainWindow,
   bool ListSmallerAction();
   bool ViewSwitchDarkModeAction();
   bool WindowkAdjustPositionAction();
+  bool FileExportPNGAction();
+  bool GlyphListExportAllColumnsAction();
+  bool GlyphListExportCIDOnlyAction();
   bool SemanticNameEditAction();
+
+  // The proof sheet of the list's first twenty glyphs on the desktop, opened
+  // when written. No command reaches it; it is kept for checking the drawing.
+  void MakePDF();
+  friend struct DocumentWindowTestAccess;
 
   GlyphView* glyphView_ = nullptr;
   GlyphList* glyphList_ = nullptr;
@@ -172,6 +181,7 @@ class DocumentWindow final : public QMainWindow,
   QPointer<QDialog> editWin_;
   DocumentHost& host_;
   GlyphBrowser* browser_ = nullptr;
+  DocumentSearches* searches_ = nullptr;
   MenuHandlers handlers_;
   bool wasMinimized_ = false;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/GlyphList.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "glyphdb/GlyphRow.h"
 
@@ -104,16 +105,25 @@ void GlyphList::AddRowWithDatabaseRow(const GlyphRow& row) {
 void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   if (rows.isEmpty()) return;
   const int first = RowCount();
-  // Rows emptied through the base list leave their glyph rows behind.
-  if (RowCount() == 0) rows_.clear();
   QList<QStringList> cells;
   QList<QVariant> indices;
   cells.reserve(rows.size());
   indices.reserve(rows.size());
-  for (const GlyphRow& row : rows) {
-    cells.append(CellsOf(row));
-    indices.append(QVariant::fromValue(rows_.size()));
-    rows_.append(row);
+  // An empty list shares the caller's rows (rows emptied through the base
+  // list leave their glyph rows behind, which this drops); a list with rows
+  // grows geometrically, so that rows appended one at a time do not copy the
+  // whole list each time.
+  const qsizetype base = first == 0 ? 0 : rows_.size();
+  if (first == 0) {
+    rows_ = rows;
+  } else {
+    const qsizetype needed = rows_.size() + rows.size();
+    if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
+    rows_.append(rows);
+  }
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    cells.append(CellsOf(rows.at(i)));
+    indices.append(QVariant::fromValue(base + i));
   }
   AddRows(cells, indices);
   for (int i = 0; i < rows.size(); ++i) {

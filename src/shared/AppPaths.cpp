@@ -10,6 +10,7 @@ namespace {
 QString gResourcesOverride;
 QString gSupportOverride;
 QString gExecutableOverride;
+QString gDesktopOverride;
 }  // namespace
 
 QString ResourcesFolder() {
@@ -18,9 +19,7 @@ QString ResourcesFolder() {
   return QDir::cleanPath(bin.absoluteFilePath("../share/varentis"));
 }
 
-QString Resource(const QString& name) {
-  return QDir(ResourcesFolder()).filePath(name);
-}
+QString Resource(const QString& name) { return QDir(ResourcesFolder()).filePath(name); }
 
 QString ExecutableName() {
   if (!gExecutableOverride.isEmpty()) return gExecutableOverride;
@@ -40,16 +39,19 @@ QString ApplicationSupportFolder() {
   return folder;
 }
 
-void SetResourcesFolderForTesting(const QString& folder) {
-  gResourcesOverride = folder;
+QString DesktopFolder() {
+  if (!gDesktopOverride.isEmpty()) return gDesktopOverride;
+  return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
+
+void SetResourcesFolderForTesting(const QString& folder) { gResourcesOverride = folder; }
 
 void SetApplicationSupportFolderForTesting(const QString& folder) {
   gSupportOverride = folder;
 }
 
-void SetExecutableNameForTesting(const QString& name) {
-  gExecutableOverride = name;
-}
+void SetExecutableNameForTesting(const QString& name) { gExecutableOverride = name; }
+
+void SetDesktopFolderForTesting(const QString& folder) { gDesktopOverride = folder; }
 
 }  // namespace AppPaths

@@ -18,6 +18,9 @@ QString Resource(const QString& name);
 // executable. Created when missing.
 QString ApplicationSupportFolder();
 
+// The user's desktop folder ($XDG_DESKTOP_DIR, normally ~/Desktop).
+QString DesktopFolder();
+
 // The executable's file name without folder ("varentis").
 QString ExecutableName();
 
@@ -25,5 +28,6 @@ QString ExecutableName();
 void SetResourcesFolderForTesting(const QString& folder);
 void SetApplicationSupportFolderForTesting(const QString& folder);
 void SetExecutableNameForTesting(const QString& name);
+void SetDesktopFolderForTesting(const QString& folder);
 
 }  // namespace AppPaths

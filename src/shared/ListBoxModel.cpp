@@ -67,7 +67,8 @@ void ListBoxModel::SetColumnAlignment(int column, Qt::Alignment alignment) {
 
 ListBoxModel::Row ListBoxModel::MakeRow(const QStringList& cells) const {
   Row row{cells, {}, {}};
-  row.cells.resize(headers_.size());
+  // Resizing detaches: a row of the right width keeps sharing the caller's list.
+  if (row.cells.size() != headers_.size()) row.cells.resize(headers_.size());
   return row;
 }
 

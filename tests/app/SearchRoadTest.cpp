@@ -278,17 +278,16 @@ TEST_F(SearchRoadTest, ReverseRelationsComeInTableRowOrder) {
 
 namespace {
 
-// Searches that are not built yet take no input; the CID search does.
-TEST_F(SearchRoadTest, OnlyTheBuiltSearchesTakeInput) {
-  const QStringList pending = {"PopupMenu1",       "PopupMenu2",   "SearchField2",
-                               "SearchField3",     "SearchField4", "SearchField5",
-                               "CheckBoxAddGlyphs"};
-  for (const QString& name : pending) {
+// Every search of the window takes input.
+TEST_F(SearchRoadTest, EverySearchTakesInput) {
+  const QStringList searches = {"PopupMenu1",   "PopupMenu2",       "SearchFieldCID",
+                                "SearchField2", "SearchField3",     "SearchField4",
+                                "SearchField5", "CheckBoxAddGlyphs"};
+  for (const QString& name : searches) {
     QWidget* control = window_->findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << name.toStdString();
-    EXPECT_FALSE(control->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(control->isEnabled()) << name.toStdString();
   }
-  EXPECT_TRUE(window_->findChild<QWidget*>("SearchFieldCID")->isEnabled());
 }
 
 }  // namespace

@@ -140,4 +140,48 @@ TEST_F(EndToEndTest, EditingASemanticName) {
   EXPECT_EQ(ExitCode(), 0);
 }
 
+// The popups and the search fields as a person uses them: each fills the
+// window under its title; a quote typed into every field changes nothing and
+// the application stays open.
+TEST_F(EndToEndTest, PopupsAndFieldsSearch) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+
+  // The supplement popup opens on its first row; Return chooses it.
+  desktop_.Activate(window);
+  ClickControl(window, 290, 30);
+  QThread::msleep(500);
+  desktop_.Key(QStringLiteral("Return"));
+  QThread::msleep(1000);
+  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Supplement 0"));
+
+  desktop_.Activate(window);
+  ClickControl(window, 480, 30);
+  QThread::msleep(500);
+  desktop_.Key(QStringLiteral("Return"));
+  QThread::msleep(1500);
+  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Kanji"));
+
+  EXPECT_EQ(Search(window, 420, 65, QStringLiteral("3042")),
+            QStringLiteral("Code Point - U+3042"));
+  EXPECT_EQ(Search(window, 550, 101, QStringLiteral("hkna")),
+            QStringLiteral("GSUB Feature - hkna"));
+  EXPECT_EQ(Search(window, 320, 101, QStringLiteral("Kana.Hiragana.a")),
+            QStringLiteral("Name - Kana.Hiragana.a"));
+
+  const QString hostile = QStringLiteral("';DELETE FROM AJ1;--");
+  EXPECT_EQ(Search(window, 290, 65, hostile), QStringLiteral("CID+';DELETEFROMAJ1;--"));
+  EXPECT_EQ(Search(window, 420, 65, hostile),
+            QStringLiteral("Code Point - U+';DELETEFROMAJ1;--"));
+  EXPECT_EQ(Search(window, 550, 65, hostile), QStringLiteral("Character - ['] U+0027"));
+  EXPECT_EQ(Search(window, 550, 101, hostile), QStringLiteral("Unsearched"));
+  EXPECT_EQ(Search(window, 320, 101, hostile), QStringLiteral("Unsearched"));
+  EXPECT_EQ(app_.state(), QProcess::Running);
+
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+  EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM AJ1")), QStringLiteral("23060"));
+}
+
 }  // namespace

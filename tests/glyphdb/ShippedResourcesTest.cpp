@@ -378,6 +378,81 @@ TEST(ShippedCidLists, AllThirtyListsHoldKnownGlyphs) {
   EXPECT_TRUE(lists["Kana-pkna"].contains(15517));
 }
 
+QList<int> CidList(const QString& name) {
+  QList<int> cids;
+  QFile file(Built("cid-range/" + name + ".txt"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "cannot read " << name.toStdString();
+    return cids;
+  }
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.isEmpty()) cids << line.toInt();
+  }
+  return cids;
+}
+
+// A glyph set vertically: one that vert produces, one whose ordering name
+// ends in "vert", or one whose character is itself vertical (the kana repeat
+// marks U+3033-3035, which have no horizontal form).
+bool IsVerticalForm(int cid) {
+  const QString text = QString::number(cid);
+  QString name = One("AJ1.sqlite", "SELECT name FROM AJ1 WHERE cid = ?", text);
+  name.remove(QRegularExpression("\\.cid[0-9]+$"));
+  if (name.endsWith("vert")) return true;
+  if (One("GSUB.sqlite", "SELECT gsub FROM GSUB WHERE cid = ?", text).contains("(vert)"))
+    return true;
+  const QString cmap = One("AJ1.sqlite", "SELECT cmap FROM AJ1 WHERE cid = ?", text);
+  for (const QString& code : cmap.split(", ", Qt::SkipEmptyParts)) {
+    if (One("UnicodeName.sqlite", "SELECT name FROM UnicodeName WHERE codepoint = ?",
+            code)
+            .startsWith("VERTICAL "))
+      return true;
+  }
+  return false;
+}
+
+// Each kana list with a vertical twin holds the glyphs of its own direction.
+TEST(ShippedCidLists, KanaListsHoldTheGlyphsOfTheirDirection) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Kana-Full-Width", "Kana-Full-Width-vert"},
+      {"Kana-pkna", "Kana-pkna-vert"},
+      {"Ruby-Kana", "Ruby-Kana-vert"}};
+  for (const auto& [horizontal, vertical] : pairs) {
+    for (const int cid : CidList(horizontal)) {
+      EXPECT_FALSE(IsVerticalForm(cid)) << horizontal << ": " << cid;
+    }
+    for (const int cid : CidList(vertical)) {
+      EXPECT_TRUE(IsVerticalForm(cid)) << vertical << ": " << cid;
+    }
+  }
+  const QList<int> rubyKana = CidList("Ruby-Kana");
+  const QList<int> rubyKanaVert = CidList("Ruby-Kana-vert");
+  EXPECT_EQ(rubyKana.size(), 213);
+  EXPECT_EQ(rubyKanaVert.size(), 44);
+  for (int cid = 12757; cid <= 12768; ++cid) {
+    EXPECT_FALSE(rubyKana.contains(cid)) << cid;
+    EXPECT_TRUE(rubyKanaVert.contains(cid)) << cid;
+  }
+}
+
+// The Greek list holds the full-width final sigma; the proportional lists
+// leave out every glyph that pkna produces.
+TEST(ShippedCidLists, GreekAndProportionalFollowTheirRules) {
+  const QList<int> greek = CidList("Greek");
+  EXPECT_TRUE(greek.contains(16222));
+  EXPECT_EQ(greek.size(), 69);
+  const QList<int> proportional = CidList("Proportional-exclude-pkna");
+  const QList<int> proportionalVrt2 = CidList("Proportional-vrt2-exclude-pkna");
+  for (const int cid : {15453, 15454}) EXPECT_FALSE(proportional.contains(cid)) << cid;
+  for (const int cid : {15980, 15981})
+    EXPECT_FALSE(proportionalVrt2.contains(cid)) << cid;
+  for (const QString& row :
+       Query("GSUB.sqlite", "SELECT cid FROM GSUB WHERE gsub LIKE '%(pkna)%'")) {
+    EXPECT_FALSE(proportional.contains(row.toInt())) << row.toStdString();
+  }
+  EXPECT_TRUE(proportional.contains(1));  // the proportional space stays
+}
+
 TEST(ShippedPictures, SettingPicturesArePdfPages) {
   for (const char* name : {"Setting.pdf", "DMSetting.pdf"}) {
     QPdfDocument document;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "BuildError.h"
 
@@ -63,6 +64,48 @@ Cids Column(const CollectionReadme& readme, const std::string& heading,
   return CollectionReadme::ParseCids(readme.Row(heading, row).at(column));
 }
 
+// Whether a glyph is a vertical form: the vert feature produces it, or its
+// ordering name says so ("smallavert").
+bool IsVerticalForm(int cid, const std::vector<Ordering::Entry>& ordering,
+                    const std::set<int>& vertTargets) {
+  return vertTargets.contains(cid) || ordering[cid].name.ends_with("vert");
+}
+
+// The horizontal and vertical columns of one kana row of the README. A
+// vertical form that the README files under the horizontal column moves to
+// the vertical list, so that each list holds the glyphs of its direction.
+std::pair<Cids, Cids> KanaDirections(const CollectionReadme& readme,
+                                     const std::string& row,
+                                     const std::vector<Ordering::Entry>& ordering,
+                                     const std::set<int>& vertTargets) {
+  const std::string kana = "### Kana Glyphs";
+  Cids horizontal;
+  std::set<int> vertical;
+  for (const int cid : Column(readme, kana, row, 2)) vertical.insert(cid);
+  for (const int cid : Column(readme, kana, row, 1)) {
+    if (IsVerticalForm(cid, ordering, vertTargets)) {
+      vertical.insert(cid);
+    } else {
+      horizontal.push_back(cid);
+    }
+  }
+  return {horizontal, Sorted(std::move(vertical))};
+}
+
+// Whether a cmap text ("0391, 1F70") holds a letter of the basic Greek
+// alphabet, final sigma included: U+0391-03A9 or U+03B1-03C9.
+bool HasGreekLetter(const std::string& cmap) {
+  size_t start = 0;
+  while (start < cmap.size()) {
+    size_t end = cmap.find(", ", start);
+    if (end == std::string::npos) end = cmap.size();
+    const unsigned long code = std::stoul(cmap.substr(start, end - start), nullptr, 16);
+    if ((code >= 0x391 && code <= 0x3A9) || (code >= 0x3B1 && code <= 0x3C9)) return true;
+    start = end + 2;
+  }
+  return false;
+}
+
 Cids AllColumn(const CollectionReadme& readme, const std::string& heading,
                size_t column) {
   std::set<int> cids;
@@ -85,17 +128,22 @@ std::map<std::string, std::vector<int>> Build(
   lists["Kanji.txt"] = kanji;
   lists["Non-Kanji.txt"] = Without(everyGlyph, kanji);
 
-  lists["Kana-Full-Width.txt"] = Column(readme, kana, "Full-width", 1);
-  lists["Kana-Full-Width-vert.txt"] = Column(readme, kana, "Full-width", 2);
+  const Cids vertList = AllTargets(subs, "vert");
+  const std::set<int> vertTargets(vertList.begin(), vertList.end());
+  std::tie(lists["Kana-Full-Width.txt"], lists["Kana-Full-Width-vert.txt"]) =
+      KanaDirections(readme, "Full-width", ordering, vertTargets);
   lists["Kana-Half-Width.txt"] = Column(readme, kana, "Half-width", 1);
   lists["Kana-Half-Width-vrt2.txt"] = Column(readme, kana, "Half-width", 2);
   lists["Kana-hkna.txt"] = Column(readme, kana, "Tuned", 1);
   lists["Kana-vkna.txt"] = Column(readme, kana, "Tuned", 2);
-  lists["Kana-pkna.txt"] = Column(readme, kana, "Proportional", 1);
-  lists["Kana-pkna-vert.txt"] = Column(readme, kana, "Proportional", 2);
+  std::tie(lists["Kana-pkna.txt"], lists["Kana-pkna-vert.txt"]) =
+      KanaDirections(readme, "Proportional", ordering, vertTargets);
   lists["Kana-U-PRESS.txt"] = Column(readme, kana, "U-PRESS", 1);
 
-  const Cids proportional = Without(WithWidth(rows, "prop"), lists["Kana-pkna.txt"]);
+  // Every glyph that pkna produces is left out, the two proportional
+  // PropSymbolSupp marks that the README's kana table does not list too.
+  const Cids proportional = Without(
+      WithWidth(rows, "prop"), Union(lists["Kana-pkna.txt"], AllTargets(subs, "pkna")));
   lists["Proportional-exclude-pkna.txt"] = proportional;
   lists["Proportional-vrt2-exclude-pkna.txt"] = Targets(subs, "vrt2", proportional);
   const std::pair<const char*, const char*> widths[] = {
@@ -112,8 +160,8 @@ std::map<std::string, std::vector<int>> Build(
   lists["Italic-vrt2.txt"] = AllColumn(readme, "### Italic Glyphs", 2);
 
   lists["Ruby.txt"] = AllColumn(readme, "### Ruby Glyphs", 1);
-  lists["Ruby-Kana.txt"] = Column(readme, kana, "Ruby", 1);
-  lists["Ruby-Kana-vert.txt"] = Column(readme, kana, "Ruby", 2);
+  std::tie(lists["Ruby-Kana.txt"], lists["Ruby-Kana-vert.txt"]) =
+      KanaDirections(readme, "Ruby", ordering, vertTargets);
   lists["Ruby-Excluding-Kana.txt"] = Without(
       lists["Ruby.txt"], Union(lists["Ruby-Kana.txt"], lists["Ruby-Kana-vert.txt"]));
 
@@ -122,7 +170,8 @@ std::map<std::string, std::vector<int>> Build(
   Cids greek;
   for (int cid = 0; cid < GlyphTable::kCidCount; ++cid) {
     const auto& entry = ordering[cid];
-    if (entry.glyphClass == "Alphabetic" && entry.subclass.starts_with("Greek")) {
+    if ((entry.glyphClass == "Alphabetic" && entry.subclass.starts_with("Greek")) ||
+        HasGreekLetter(rows[cid].cmap)) {
       greek.push_back(cid);
     }
   }
