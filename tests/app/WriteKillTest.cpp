@@ -15,6 +15,8 @@
 #include "glyphdb/SemanticNames.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
+#include "mainwindow/ExportCommands.h"
+#include "mainwindow/GlyphListExport.h"
 #include "platform/KeyboardState.h"
 #include "platform/ScreenArea.h"
 #include "shared/Preferences.h"
@@ -290,6 +292,36 @@ TEST_F(WriteKillTest, WholeTableExport) {
   });
   Expect(result);
   RecordProperty("leftover_temporary_files", Leftovers(scratch_.path(), "All.csv"));
+}
+
+TEST_F(WriteKillTest, GlyphListExport) {
+  QList<GlyphRow> rows;
+  for (int cid = 0; cid < kRows; ++cid) {
+    GlyphRow row;
+    row.cid = QString::number(cid);
+    row.name = "name-" + row.cid;
+    rows.append(row);
+  }
+  const GlyphListExport::RowRefs refs = GlyphListExport::Refs(rows);
+  const QByteArray expected = GlyphListExport::AllColumns(refs);
+  const QString target = Scratch(ExportCommands::kAllColumnsName);
+  const auto result = KillAtRandom::Run({
+      [&] {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("earlier export");
+      },
+      [&] {
+        dialogs_.fileAnswers = {target};
+        return ExportCommands::ExportGlyphList(ExportCommands::ListForm::AllColumns,
+                                               refs) &&
+               dialogs_.alerts.isEmpty();
+      },
+      [&] { return ExportState(target, "earlier export", expected); },
+  });
+  Expect(result);
+  RecordProperty("leftover_temporary_files",
+                 Leftovers(scratch_.path(), ExportCommands::kAllColumnsName));
 }
 
 TEST_F(WriteKillTest, PreferencesSave) {
