@@ -1,12 +1,15 @@
-// The search field's text as searched, and the walk over the GSUB relations.
-// Part 1 is a search field's text (UTF-16). Part 2 describes the relations:
-// one line per CID, "cid<TAB>cidfind", in table order; the first line's CID
-// is where the walk starts.
+// The search fields' texts as searched, the lines of a CID-list file, and the
+// walk over the GSUB relations. Part 1 is a search field's text (UTF-16).
+// Part 2 describes the relations: one line per CID, "cid<TAB>cidfind", in
+// table order; the first line's CID is where the walk starts. Part 2 is also
+// read as a CID-list file.
 #include <QHash>
 #include <QSet>
 
 #include "FuzzSupport.h"
+#include "mainwindow/CIDRange.h"
 #include "mainwindow/CIDSearch.h"
+#include "mainwindow/GlyphSearches.h"
 #include "shared/StringEx.h"
 
 namespace {
@@ -26,6 +29,29 @@ void CheckNormalisation(const QString& field) {
       field, [](const QString& cid) { return std::optional<GlyphRow>(GlyphRow{cid}); },
       none);
   FUZZ_CHECK(rows.isEmpty() != StringEx::IsDecimal(field));
+}
+
+void CheckCodePointField(const QString& field) {
+  const QString text = GlyphSearches::NormaliseCodePoint(field);
+  FUZZ_CHECK(std::none_of(text.begin(), text.end(), IsAsciiSpace));
+  FUZZ_CHECK(std::none_of(text.begin(), text.end(),
+                          [](QChar c) { return c >= u'a' && c <= u'z'; }));
+  FUZZ_CHECK(GlyphSearches::NormaliseCodePoint(text) == text);
+
+  const QString first = GlyphSearches::FirstCharacter(field);
+  FUZZ_CHECK(first.isEmpty() == field.isEmpty());
+  FUZZ_CHECK(field.startsWith(first));
+  const bool pair =
+      field.size() > 1 && field[0].isHighSurrogate() && field[1].isLowSurrogate();
+  if (!field.isEmpty()) FUZZ_CHECK(first.size() == (pair ? 2 : 1));
+}
+
+void CheckListLines(const QString& text) {
+  const QStringList lines = CIDRange::ListLines(text);
+  if (text.trimmed().isEmpty()) FUZZ_CHECK(lines.isEmpty());
+  for (const QString& line : lines) {
+    FUZZ_CHECK(!line.contains(u'\n') && !line.contains(u'\r'));
+  }
 }
 
 struct Table {
@@ -105,6 +131,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QList<QByteArray> parts = Fuzz::Parts(data, size, 2);
   CheckNormalisation(Fuzz::Utf16(parts[0]));
+  CheckCodePointField(Fuzz::Utf16(parts[0]));
+  CheckListLines(QString::fromUtf8(parts[1]));
   Table table = ReadTable(QString::fromUtf8(parts[1]));
   if (table.order.size() > 64) return 0;  // the naming lookup is quadratic
   CheckWalk(table);
