@@ -2,12 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <QStringDecoder>
 #include <utility>
 
 namespace Sqlite {
 namespace {
 
 const QString kNotOpen = QStringLiteral("database is not open");
+
+// UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
+// a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
+QString DecodeValue(QByteArrayView bytes) {
+  QStringDecoder decoder(
+      QStringDecoder::Utf8,
+      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  return decoder(bytes);
+}
 
 // Each connection is used by the one thread that opened it, so SQLite need
 // not lock a mutex around every call on it.
@@ -231,7 +241,7 @@ QString Statement::ColumnText(int index) const {
   if (!stmt_ || index < 0 || index >= ColumnCount()) return {};
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   if (!text) return {};
-  return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, index));
+  return DecodeValue(QByteArrayView(text, sqlite3_column_bytes(stmt_, index)));
 }
 
 QByteArrayView Statement::ColumnUtf8(int index) const {

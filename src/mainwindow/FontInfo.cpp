@@ -1,6 +1,7 @@
 #include "mainwindow/FontInfo.h"
 
 #include <QDir>
+#include <algorithm>
 #include <memory>
 
 #include "mainwindow/AFDKO.h"
@@ -34,6 +35,22 @@ const Run kRuns[] = {
      {QStringLiteral("-t"), QStringLiteral("VORG")},
      &ToolOutputs::vorg},
 };
+
+// The values a font's tables can hold: units per em as the head table allows,
+// advances as unsigned 16-bit numbers, origins as signed 16-bit numbers.
+struct Range {
+  qint64 low;
+  qint64 high;
+  bool Holds(qint64 value) const { return value >= low && value <= high; }
+};
+constexpr Range kUnitsPerEmRange{16, 16384};
+constexpr Range kAdvanceRange{0, 65535};
+constexpr Range kOriginRange{-32768, 32767};
+
+bool AllWithin(const QList<qint64>& values, Range range) {
+  return std::all_of(values.begin(), values.end(),
+                     [range](qint64 value) { return range.Holds(value); });
+}
 
 QString CommandText(const QString& tool, const QStringList& options) {
   return (QStringList{tool} + options).join(QLatin1Char(' '));
@@ -86,9 +103,12 @@ std::variant<BaseFontMetrics, ToolFailure> MakeRecord(const FontLookup::FontFile
   if (record.Width.size() < record.CID.size()) return Unreadable("spot -t hmtx");
   record.Height = AFDKOOutput::ParseAdvances(outputs.vmtx, Direction::Vertical);
   if (record.Height.size() < record.CID.size()) return Unreadable("spot -t vmtx");
+  if (!AllWithin(record.Width, kAdvanceRange)) return Unreadable("spot -t hmtx");
+  if (!AllWithin(record.Height, kAdvanceRange)) return Unreadable("spot -t vmtx");
   record.UPM = AFDKOOutput::ParseUnitsPerEm(outputs.head);
-  if (record.UPM <= 0) return Unreadable("spot -t head");
+  if (!kUnitsPerEmRange.Holds(record.UPM)) return Unreadable("spot -t head");
   record.VORG = AFDKOOutput::ParseVerticalOrigins(outputs.vorg);
+  if (!AllWithin(record.VORG.values(), kOriginRange)) return Unreadable("spot -t VORG");
   return record;
 }
 

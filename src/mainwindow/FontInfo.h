@@ -44,9 +44,11 @@ struct ToolFailure {
 // VORG.
 std::variant<ToolOutputs, ToolFailure> RunTools(const QString& fontFile);
 
-// Reads the record from the outputs. Fails when the outputs give no glyph, a
-// units-per-em of 0, or fewer advances than glyphs: a record like that would
-// divide by zero or index past its lists when a glyph is drawn.
+// Reads the record from the outputs. Fails when the outputs give no glyph,
+// fewer advances than glyphs, or a value no font can hold (units per em
+// outside 16 to 16384, an advance outside 0 to 65535, a vertical origin
+// outside -32768 to 32767): a record like that would index past its lists or
+// overflow the glyph view's arithmetic when a glyph is drawn.
 std::variant<BaseFontMetrics, ToolFailure> MakeRecord(const FontLookup::FontFile& font,
                                                       const ToolOutputs& outputs);
 

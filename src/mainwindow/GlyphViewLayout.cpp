@@ -1,6 +1,8 @@
 #include "mainwindow/GlyphViewLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GlyphViewLayout {
 
@@ -12,7 +14,14 @@ QRectF Border(double width, double height) {
 
 namespace {
 
-int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
+// Cut toward zero and held within the int range, so that metrics far beyond a
+// view's size cannot overflow the conversion; not-a-number gives 0.
+int Trunc(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kMin = std::numeric_limits<int>::min();
+  constexpr double kMax = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::trunc(value), kMin, kMax));
+}
 
 // The vertical origin counts for a proportional glyph, or for every glyph
 // while "Reflect All VORG" is on.
@@ -48,9 +57,10 @@ Geometry Compute(const Input& input) {
   }
   g.boxWidth = Round(input.advanceWidth / u * s);
   g.boxHeight = Trunc(Round(input.advanceHeight / u * s));
-  g.boxFill = QRectF(g.leftEdge, g.boxTop - g.boxHeight, g.boxWidth, g.boxHeight);
-  g.boxOutline =
-      QRectF(g.leftEdge, g.boxTop - g.boxHeight + 0.5, g.boxWidth, g.boxHeight);
+  // In floating point: both ends may lie at the limits of int.
+  const double boxBottom = double(g.boxTop) - double(g.boxHeight);
+  g.boxFill = QRectF(g.leftEdge, boxBottom, g.boxWidth, g.boxHeight);
+  g.boxOutline = QRectF(g.leftEdge, boxBottom + 0.5, g.boxWidth, g.boxHeight);
   g.glyphSize = Trunc(s);
   // The outline's origin sits half a point left of and below the whole-number
   // edge it is given, cut toward zero: a left edge of 49.5 passed as 49 puts

@@ -39,8 +39,12 @@ QString Decode(const QString& codePointText) {
   if (!AllHexDigits(codePointText)) return QString();
   const uint value = codePointText.toUInt(nullptr, 16);
   if (value > kLastScalar || IsSurrogate(value)) return QString();
-  const char32_t character = value;
-  return QString::fromUcs4(&character, 1);
+  // Built from its code units: QString::fromUcs4 would take U+FEFF for a
+  // byte-order mark and drop it.
+  if (!QChar::requiresSurrogates(value)) return QString(QChar(char16_t(value)));
+  const QChar units[] = {QChar(QChar::highSurrogate(value)),
+                         QChar(QChar::lowSurrogate(value))};
+  return QString(units, 2);
 }
 
 }  // namespace CodePoint

@@ -26,6 +26,30 @@ qint64 LeadingInteger(std::string_view piece) {
   return static_cast<qint64>(std::trunc(value));
 }
 
+// Whether the JSON text nests arrays and objects deeper than limit. Brackets
+// inside strings do not count. Copying or printing a document recurses once
+// per level, so a file nested thousands deep would exhaust the stack later.
+bool NestsDeeperThan(const QByteArray& text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;  // the escaped character cannot end the string
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 // Removes the first occurrence of c, once.
 void EraseFirst(std::string& text, char c) {
   const auto at = text.find(c);
@@ -56,6 +80,7 @@ bool PreferenceStore::Load() {
     mPrefs = Json::object();
     return true;
   }
+  if (NestsDeeperThan(text, kMaxDepth)) return false;
   Json parsed = Json::parse(text.constData(), text.constData() + text.size(), nullptr,
                             /*allow_exceptions=*/false);
   // A document that is not one object holds no preferences: treat it like a

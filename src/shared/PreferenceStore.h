@@ -26,9 +26,13 @@ class PreferenceStore {
 
   explicit PreferenceStore(const QString& appName);
 
+  // Arrays and objects nested deeper than this make a file unreadable.
+  static constexpr int kMaxDepth = 64;
+
   // Reads the file into the document. False when the file is missing, cannot
-  // be read, is not JSON or does not hold an object; the document then keeps
-  // what it held. Text that is empty after trimming loads as {}.
+  // be read, is not JSON, nests deeper than kMaxDepth or does not hold an
+  // object; the document then keeps what it held. Text that is empty after trimming loads
+  // as {}.
   bool Load();
 
   // Writes the whole document pretty-printed to the file fixed by the last

@@ -10,6 +10,7 @@
 #include "shared/AppPaths.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
+#include "shared/TextFile.h"
 
 namespace Preferences {
 namespace {
@@ -51,8 +52,11 @@ void ReadBoolean(const QString& key, bool& variable) {
 
 void ReadText(const QString& key, QString& variable) {
   const Json* value = Member(key);
-  if (value && value->is_string())
-    variable = QString::fromStdString(value->get<std::string>());
+  if (value && value->is_string()) {
+    const auto& text = value->get_ref<const std::string&>();
+    variable = TextFile::DecodeUtf8(
+        QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+  }
 }
 
 // Only an array of four numbers is a frame; anything else would leave the

@@ -8,6 +8,7 @@
 
 #include "shared/DialogSeam.h"
 #include "shared/Localization.h"
+#include "shared/TextFile.h"
 
 namespace Regex {
 namespace {
@@ -216,7 +217,7 @@ std::optional<QString> Substitute(const QString& target, const QString& pattern,
     lastWasEmpty = matcher.MatchStart() == matcher.MatchEnd();
   }
   result += subject.mid(copied);
-  return QString::fromUtf8(result);
+  return TextFile::DecodeUtf8(result);
 }
 
 }  // namespace
@@ -234,7 +235,7 @@ bool Match(const QString& target, const QString& pattern, int start, bool caseSe
 QString MachStr(const QString& target, const QString& pattern, int start,
                 bool caseSensitive) {
   if (target.isEmpty() || pattern.isEmpty()) return QString();
-  return QString::fromUtf8(FirstMatch(target, pattern, start, caseSensitive).text);
+  return TextFile::DecodeUtf8(FirstMatch(target, pattern, start, caseSensitive).text);
 }
 
 QString Replace(const QString& target, const QString& pattern, const QString& replacement,

@@ -173,12 +173,14 @@ TEST_F(DevelopExchangeTest, UnreadableFileChangesNothing) {
 TEST_F(DevelopExchangeTest, ExportedFileImportsBackUnchanged) {
   AddRow("0", "0020, 00A0", "a", "");
   AddRow("1", QString(), "b", "");
+  AddRow("2", QStringLiteral("\uFEFF3042"), "c", "");
   const QString file = Path("round.csv");
   dialogs_.fileAnswers = {file, file};
   DevelopExchange::DevelopExportWithKind("CMap");
   DevelopExchange::DevelopImportWithKind("CMap");
   EXPECT_EQ(Value("cmap", "0"), "0020, 00A0");
   EXPECT_EQ(Value("cmap", "1"), "");  // a NULL comes back as the empty text
+  EXPECT_EQ(Value("cmap", "2"), QStringView(u"\uFEFF3042"));
 }
 
 TEST_F(DevelopExchangeTest, RemovesEveryGlyphsNameOfTheCollection) {

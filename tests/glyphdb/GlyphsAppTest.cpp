@@ -143,7 +143,8 @@ TEST_F(GlyphsAppTest, ImportWritesNamesAndRecordsTheVersion) {
   const QString bundle =
       MakeBundle("Glyphs 3.app",
                  {{kPluginMapDash,
-                   "0\tspace\n1\tit's 100%\textra\n99\tnot-in-table\n1\tit's 100%_x"},
+                   "0\tspace\n1\tit's 100%\textra\n99\tnot-in-table\n1\tit's 100%_x\n"
+                   "2\t\xEF\xBB\xBFquote"},
                   {"Contents/Info.plist",
                    "<key>CFBundleShortVersionString</key>\n<string>3.2</string>\n"
                    "<key>CFBundleVersion</key>\n<string>3260</string>"}});
@@ -156,7 +157,7 @@ TEST_F(GlyphsAppTest, ImportWritesNamesAndRecordsTheVersion) {
                         "be reflected in the next search."});
   EXPECT_EQ(Glyphs("0"), "space");
   EXPECT_EQ(Glyphs("1"), "it's 100%_x");  // quotes and wildcards stored literally
-  EXPECT_EQ(Glyphs("2"), "old");
+  EXPECT_EQ(Glyphs("2"), QStringView(u"\uFEFFquote"));  // kept inside the file
   EXPECT_EQ(Preferences::pGlyphsVerInfo, "3.2-3260");
   EXPECT_FALSE(InfoDB::DB().InTransaction());
 }

@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include "GlyphdbFixtures.h"
+#include "common/KillAtRandom.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 
 namespace {
 
-// A rebuild killed at a random moment, in a child process, leaves a working
-// copy that opens and holds either all the old rows or all the new ones.
+// A rebuild killed at a random moment leaves a working copy that opens and
+// holds either all the old rows or all the new ones.
 class RebuildKillTest : public GlyphdbTest {
  protected:
   static constexpr int kOldRows = 3000;
@@ -42,28 +38,6 @@ class RebuildKillTest : public GlyphdbTest {
     ASSERT_TRUE(QFile::copy(ScratchPath("old.sqlite"), SupportPath("AJ1.sqlite")));
   }
 
-  // Forks a child that connects and rebuilds; kills it after delay (or lets it
-  // finish when delay is negative) and answers the time it ran.
-  qint64 RunChild(qint64 delayMicroseconds) {
-    dialogs_.fileAnswers = {ScratchPath("new.csv")};
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = fork();
-    if (child == 0) {
-      const bool ok = InfoDB::Connect();
-      if (ok) InfoDB::Make();
-      _exit(ok && dialogs_.messages.isEmpty() ? 0 : 1);
-    }
-    if (delayMicroseconds >= 0) {
-      usleep(useconds_t(delayMicroseconds));
-      kill(child, SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (delayMicroseconds < 0) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    return timer.nsecsElapsed() / 1000;
-  }
-
   // "old", "new", or what is wrong with the working copy.
   QString WorkingCopyState() {
     Sqlite::Connection db;
@@ -86,28 +60,23 @@ class RebuildKillTest : public GlyphdbTest {
 
 TEST_F(RebuildKillTest, KilledAtRandomMomentsLeavesOldOrNew) {
   Fixtures::MakeAJ1(ResourcePath("AJ1.sqlite"), {Fixtures::Glyph("0", "template")});
-  RestoreOldCopy();
-  const qint64 full = RunChild(-1);
-  ASSERT_EQ(WorkingCopyState(), "new");
-
-  QRandomGenerator random(7);
-  int olds = 0;
-  int news = 0;
-  for (int round = 0; round < 30; ++round) {
-    RestoreOldCopy();
-    RunChild(random.bounded(full + full / 5));
-    const QString state = WorkingCopyState();
-    ASSERT_TRUE(state == "old" || state == "new") << state.toStdString();
-    (state == "old" ? olds : news)++;
-  }
+  const auto result = KillAtRandom::Run({
+      [this] { RestoreOldCopy(); },
+      [this] {
+        dialogs_.fileAnswers = {ScratchPath("new.csv")};
+        const bool ok = InfoDB::Connect();
+        if (ok) InfoDB::Make();
+        return ok && dialogs_.messages.isEmpty();
+      },
+      [this] { return WorkingCopyState(); },
+  });
+  ASSERT_EQ(result.unkilled, "new");
+  EXPECT_TRUE(result.faults.isEmpty()) << KillAtRandom::Summary(result).toStdString();
   // The leftovers of a killed rebuild do not disturb the next one.
-  RestoreOldCopy();
-  RunChild(-1);
-  EXPECT_EQ(WorkingCopyState(), "new");
+  EXPECT_EQ(result.afterKills, "new");
   EXPECT_FALSE(QFile::exists(SupportPath("AJ1.sqlite.rebuild")));
-  EXPECT_GT(olds, 0);
-  RecordProperty("killed_with_old_rows", olds);
-  RecordProperty("killed_with_new_rows", news);
+  EXPECT_GT(result.olds, 0);
+  RecordProperty("kills", KillAtRandom::Summary(result).toStdString());
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(SqliteTest, BoundValuesAreStoredLiterally) {
   Sqlite::Connection db;
   ASSERT_TRUE(db.Open(Path("t.sqlite"), Sqlite::OpenMode::Create));
   ASSERT_TRUE(db.Exec("CREATE TABLE t (a TEXT, b INTEGER, c TEXT)"));
-  const QString tricky = QStringLiteral("it's 100% ; DROP TABLE t; -- 漢字");
+  // A leading U+FEFF is part of the value.
+  const QString tricky = QStringLiteral("\uFEFFit's 100% ; DROP TABLE t; -- 漢字");
   {
     Sqlite::Statement insert(db, "INSERT INTO t VALUES (?1, ?2, ?3)");
     ASSERT_TRUE(insert.IsValid());

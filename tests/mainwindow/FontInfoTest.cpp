@@ -217,6 +217,47 @@ TEST_F(FontInfoTest, RecordRefusesOutputItCannotDrawWith) {
   }
 }
 
+// Values no font can hold would overflow the glyph view's arithmetic; the
+// limits themselves are fine.
+TEST_F(FontInfoTest, RecordRefusesValuesNoFontCanHold) {
+  const struct {
+    QByteArray FontInfo::ToolOutputs::*output;
+    const char* from;
+    const char* to;
+    const char* refusedBy;  // nullptr: accepted
+  } cases[] = {
+      {&FontInfo::ToolOutputs::head, "=1000", "=1", "spot -t head"},
+      {&FontInfo::ToolOutputs::head, "=1000", "=15", "spot -t head"},
+      {&FontInfo::ToolOutputs::head, "=1000", "=16", nullptr},
+      {&FontInfo::ToolOutputs::head, "=1000", "=16384", nullptr},
+      {&FontInfo::ToolOutputs::head, "=1000", "=16385", "spot -t head"},
+      {&FontInfo::ToolOutputs::hmtx, "{256,", "{10000000000,", "spot -t hmtx"},
+      {&FontInfo::ToolOutputs::hmtx, "{256,", "{65535,", nullptr},
+      {&FontInfo::ToolOutputs::hmtx, "{256,", "{65536,", "spot -t hmtx"},
+      {&FontInfo::ToolOutputs::vmtx, "{1000,", "{65536,", "spot -t vmtx"},
+      {&FontInfo::ToolOutputs::vmtx, "{1000,", "{0,", nullptr},
+      {&FontInfo::ToolOutputs::vorg, "= -50", "= -32768", nullptr},
+      {&FontInfo::ToolOutputs::vorg, "= -50", "= -32769", "spot -t VORG"},
+      {&FontInfo::ToolOutputs::vorg, "= 900", "= 32767", nullptr},
+      {&FontInfo::ToolOutputs::vorg, "= 900", "= 32768", "spot -t VORG"},
+  };
+  for (const auto& c : cases) {
+    FontInfo::ToolOutputs outputs = FixtureOutputs();
+    QByteArray& output = outputs.*c.output;
+    ASSERT_TRUE(output.contains(c.from)) << c.from;
+    output.replace(c.from, c.to);
+    const auto made = FontInfo::MakeRecord({"/fonts/k.otf", 0}, outputs);
+    if (!c.refusedBy) {
+      EXPECT_TRUE(std::holds_alternative<BaseFontMetrics>(made)) << c.to;
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<FontInfo::ToolFailure>(made)) << c.to;
+    const auto& failure = std::get<FontInfo::ToolFailure>(made);
+    EXPECT_EQ(failure.tool, c.refusedBy) << c.to;
+    EXPECT_EQ(failure.reason, AFDKO::Its_output_has_an_unexpected_form()) << c.to;
+  }
+}
+
 TEST_F(FontInfoTest, MissingFontRunsNoToolAndLeavesNoRecord) {
   InstallFakeTools();
   AFDKO::Get();

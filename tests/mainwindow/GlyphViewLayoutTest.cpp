@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "mainwindow/GlyphViewLayout.h"
 
 namespace {
@@ -102,3 +105,23 @@ TEST(GlyphViewLayoutTest, LabelKeepsItsPlaceAtExportSize) {
 }
 
 }  // namespace
+
+// Metrics far beyond any font saturate instead of overflowing the int fields.
+TEST(GlyphViewLayoutTest, AbsurdMetricsStayWithinRange) {
+  GlyphViewLayout::Input in;
+  in.unitsPerEm = 1;
+  in.advanceWidth = 1e10;
+  in.advanceHeight = 1e10;
+  in.verticalOrigin = std::numeric_limits<int>::min();
+  in.proportional = true;
+  const auto g = GlyphViewLayout::Compute(in);
+  EXPECT_EQ(g.boxTop, std::numeric_limits<int>::min());
+  EXPECT_EQ(g.boxHeight, std::numeric_limits<int>::max());
+  EXPECT_DOUBLE_EQ(g.boxFill.y(), double(g.boxTop) - double(g.boxHeight));
+  EXPECT_TRUE(std::isfinite(g.boxOutline.y()));
+
+  in.unitsPerEm = 0;  // divisions give infinities and not-a-number
+  in.advanceHeight = 0;
+  const auto h = GlyphViewLayout::Compute(in);
+  EXPECT_EQ(h.boxHeight, 0);
+}

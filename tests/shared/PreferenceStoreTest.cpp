@@ -15,6 +15,12 @@ namespace {
 using Preferences::PreferenceNotFoundException;
 using Preferences::PreferenceStore;
 
+// An object whose member holds arrays nested levels deep (the object itself
+// is one more level).
+QByteArray Nested(int levels) {
+  return "{\"Deep\": " + QByteArray(levels, '[') + QByteArray(levels, ']') + "}";
+}
+
 class PreferenceStoreTest : public FreshSupportFolder {
  protected:
   void WriteFile(const QByteArray& text) {
@@ -41,6 +47,11 @@ TEST_F(PreferenceStoreTest, LoadAnswersByWhatTheFileHolds) {
       {"invalid JSON", QByteArray("{\"ListSize\": "), false, true},
       {"root is an array", QByteArray("[1, 2]"), false, true},
       {"root is a number", QByteArray("12"), false, true},
+      {"nested as deep as allowed", Nested(PreferenceStore::kMaxDepth - 1), true, false},
+      {"nested one level too deep", Nested(PreferenceStore::kMaxDepth), false, true},
+      {"brackets inside texts do not nest",
+       "{\"a\": \"" + QByteArray(200, '[') + "\\\"" + QByteArray(200, '{') + "\"}", true,
+       false},
       {"object", QByteArray("  {\"ListSize\": 14}\n"), true, false},
   };
   for (const auto& c : cases) {

@@ -140,6 +140,9 @@ TEST_F(PreferencesTest, StoredValuesAreReadByKindAndWrongKindsCountAsAbsent) {
       {R"({"UseDarkMode": 1})", [] { return !Preferences::pUseDarkMode; }},
       {R"({"GlyphsVerInfo": "3.2 b3234"})",
        [] { return Preferences::pGlyphsVerInfo == "3.2 b3234"; }},
+      {"{\"GlyphsVerInfo\": \"\xEF\xBB\xBF"
+       "3.2\"}",
+       [] { return Preferences::pGlyphsVerInfo == QStringView(u"\uFEFF3.2"); }},
       {R"({"GlyphsVerInfo": 3})", [] { return Preferences::pGlyphsVerInfo.isEmpty(); }},
       {R"({"ListToolKind": 2})", [] { return Preferences::pListToolKind == 2; }},
       {R"({"ListToolKind": 3})", [] { return Preferences::pListToolKind == 0; }},
@@ -179,6 +182,20 @@ TEST_F(PreferencesTest, InvalidJsonTakesTheDefaults) {
   Read();
   EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{570, 137, 300, 400}));
   EXPECT_EQ(Preferences::pListSize, 11);
+}
+
+TEST_F(PreferencesTest, ADeeplyNestedFileTakesTheDefaultsAndIsMendedAtQuit) {
+  // Copying or printing a member nested this deep would exhaust the stack.
+  constexpr int kLevels = 100000;
+  WriteFile(R"({"ListSize": 14, "Later": )" + QByteArray(kLevels, '[') +
+            QByteArray(kLevels, ']') + "}");
+  Read();
+  EXPECT_EQ(Preferences::pListSize, 11);
+  EXPECT_EQ(Preferences::pInfoPanelXYWH, (PanelFrame{570, 137, 300, 400}));
+  Preferences::Save();
+  const Json saved = ReadFile();
+  EXPECT_FALSE(saved.contains("Later"));
+  EXPECT_EQ(saved["ListSize"], 11);
 }
 
 TEST_F(PreferencesTest, UnknownMembersSurviveAStartAndAQuit) {

@@ -60,6 +60,10 @@ TEST(RegexTest, SearchesAnswerMatchAndText) {
                            "(?<=<key>CFBundleVersion</key><string>).+?(?=</string>)"),
             QStringLiteral("3.2"));
   EXPECT_EQ(Regex::MachStr("abc", "q"), QString());
+  // A leading U+FEFF in a match or a result is a character of it.
+  EXPECT_EQ(Regex::MachStr(QStringLiteral("\uFEFFab"), ".+"), QStringView(u"\uFEFFab"));
+  EXPECT_EQ(Regex::ReplaceAll(QStringLiteral("\uFEFFa"), "a", "b"),
+            QStringView(u"\uFEFFb"));
   EXPECT_TRUE(Regex::Match("123", "^\\d+$"));
   EXPECT_FALSE(Regex::Match("12a", "^\\d+$"));
   EXPECT_TRUE(Regex::Match("abc", "^"));  // no guard when only matching

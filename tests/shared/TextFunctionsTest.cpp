@@ -41,8 +41,9 @@ TEST(CodePointTest, DecodeAnswersOnlyUnicodeScalarValues) {
       {"20B9F", QString::fromUtf8("𠮟")},
       {"10FFFD", QString::fromUcs4(U"\U0010FFFD")},
       {"0000", QString(QChar(0))},
-      {"", ""},     // empty: no character, not U+0000
-      {"XYZ", ""},  // not hexadecimal
+      {"FEFF", QString(QChar(0xFEFF))},  // a character, not a byte-order mark
+      {"", ""},                          // empty: no character, not U+0000
+      {"XYZ", ""},                       // not hexadecimal
       {"4E0G", ""},
       {"+41", ""},
       {" 41", ""},
@@ -57,11 +58,18 @@ TEST(CodePointTest, DecodeAnswersOnlyUnicodeScalarValues) {
   }
 }
 
-TEST(CodePointTest, DecodeReversesEncorde) {
-  for (const char32_t u : {U'\u0041', U'\u4E00', U'\U00020B9F', U'\U0010FFFD'}) {
-    const QString character = QString::fromUcs4(&u, 1);
-    EXPECT_EQ(CodePoint::Decode(CodePoint::Encode(character)), character);
+TEST(CodePointTest, DecodeReversesEncodeForEveryScalarValue) {
+  int failures = 0;
+  for (char32_t u = 0; u <= 0x10FFFF; ++u) {
+    if (u >= 0xD800 && u <= 0xDFFF) continue;
+    const QChar units[] = {QChar(QChar::highSurrogate(u)), QChar(QChar::lowSurrogate(u))};
+    const QString character =
+        QChar::requiresSurrogates(u) ? QString(units, 2) : QString(QChar(char16_t(u)));
+    const QString code = CodePoint::Encode(character);
+    if (CodePoint::Decode(code) != character && ++failures <= 5)
+      ADD_FAILURE() << code.toStdString();
   }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST(StringExTest, ToHanFoldsExactlyTheSixtyThreeForms) {
