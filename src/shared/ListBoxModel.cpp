@@ -65,19 +65,12 @@ void ListBoxModel::SetColumnAlignment(int column, Qt::Alignment alignment) {
                      {Qt::TextAlignmentRole});
 }
 
-ListBoxModel::Row ListBoxModel::MakeRow(const QStringList& cells) const {
-  Row row{cells, {}, {}};
-  // Resizing detaches: a row of the right width keeps sharing the caller's list.
-  if (row.cells.size() != headers_.size()) row.cells.resize(headers_.size());
-  return row;
-}
-
 void ListBoxModel::AddRow(const QStringList& cells) { AddRows({cells}); }
 
 void ListBoxModel::AddRows(const QList<QStringList>& rows) { AddRows(rows, {}); }
 
-void ListBoxModel::AddRows(const QList<QStringList>& rows,
-                           const QList<QVariant>& rowTags) {
+void ListBoxModel::AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags,
+                           const QList<QList<QVariant>>& cellTags) {
   if (rows.isEmpty()) return;
   const int first = int(rows_.size());
   beginInsertRows({}, first, first + int(rows.size()) - 1);
@@ -85,9 +78,14 @@ void ListBoxModel::AddRows(const QList<QStringList>& rows,
   // copy the whole list for each row appended one at a time.
   const qsizetype needed = first + rows.size();
   if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
+  const qsizetype width = headers_.size();
   for (qsizetype i = 0; i < rows.size(); ++i) {
-    rows_.append(MakeRow(rows.at(i)));
-    rows_.last().rowTag = rowTags.value(i);
+    Row row{rows.at(i), i < cellTags.size() ? cellTags.at(i) : QList<QVariant>(),
+            i < rowTags.size() ? rowTags.at(i) : QVariant()};
+    // Resizing detaches: lists of the right width keep sharing the caller's.
+    if (row.cells.size() != width) row.cells.resize(width);
+    if (!row.tags.isEmpty() && row.tags.size() != width) row.tags.resize(width);
+    rows_.append(std::move(row));
   }
   endInsertRows();
 }

@@ -34,9 +34,12 @@ class ListBoxModel : public QAbstractTableModel {
   // Missing cells are empty; cells beyond the column count are dropped.
   void AddRow(const QStringList& cells);
   void AddRows(const QList<QStringList>& rows);
-  // The same with one tag per row (rowTags has one entry per row); a row's
-  // tag travels with it when the rows are sorted.
-  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags);
+  // The same with one tag per row (rowTags has one entry per row) and,
+  // optionally, the cell tags of each row (an empty list for a row without
+  // any; rows with the same tags may share one list). A row's tags travel
+  // with it when the rows are sorted.
+  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags,
+               const QList<QList<QVariant>>& cellTags = {});
   void RemoveAllRows();
 
   QString CellTextAt(int row, int column) const;
@@ -56,7 +59,6 @@ class ListBoxModel : public QAbstractTableModel {
     QVariant rowTag;
   };
   bool Valid(int row, int column) const;
-  Row MakeRow(const QStringList& cells) const;
 
   QList<Row> rows_;
   QStringList headers_;
