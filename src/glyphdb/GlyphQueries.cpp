@@ -20,6 +20,13 @@ QString Failure(const Sqlite::Connection& db, const Sqlite::Statement& statement
   return message.isEmpty() ? QStringLiteral("not connected") : message;
 }
 
+bool IsAscii(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
@@ -58,9 +65,19 @@ Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
     result.error = Failure(db, statement);
     return result;
   }
+  result.rows.reserve(cids.size());
+  // The CID's UTF-8 bytes, bound without a copy; a CID (digits, as a rule)
+  // is written byte by byte into one reused buffer.
+  QByteArray utf8;
   for (const QString& cid : cids) {
     statement.Reset();
-    statement.BindText(1, cid);
+    if (IsAscii(cid)) {
+      if (utf8.size() < cid.size()) utf8.resize(cid.size());
+      for (qsizetype i = 0; i < cid.size(); ++i) utf8[i] = char(cid.at(i).unicode());
+      statement.BindUtf8(1, QByteArrayView(utf8.constData(), cid.size()));
+    } else {
+      statement.BindText(1, cid);
+    }
     // cid is the primary key: one row at most.
     switch (statement.Step()) {
       case Sqlite::StepResult::Row:
