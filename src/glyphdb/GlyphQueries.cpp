@@ -20,7 +20,7 @@ QString Failure(const Sqlite::Connection& db, const Sqlite::Statement& statement
   return message.isEmpty() ? QStringLiteral("not connected") : message;
 }
 
-bool IsAscii(const QString& text) {
+bool IsAscii(QStringView text) {
   for (const QChar c : text) {
     if (c.unicode() >= 0x80) return false;
   }
@@ -53,6 +53,13 @@ Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
 }
 
 Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
+  QList<QStringView> views;
+  views.reserve(cids.size());
+  for (const QString& cid : cids) views.append(cid);
+  return RowsWithCIDViews(db, views);
+}
+
+Rows RowsWithCIDViews(Sqlite::Connection& db, const QList<QStringView>& cids) {
   Rows result;
   if (cids.isEmpty()) return result;
   // One read transaction around the lookups: without it every lookup takes
@@ -69,14 +76,14 @@ Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
   // The CID's UTF-8 bytes, bound without a copy; a CID (digits, as a rule)
   // is written byte by byte into one reused buffer.
   QByteArray utf8;
-  for (const QString& cid : cids) {
+  for (const QStringView cid : cids) {
     statement.Reset();
     if (IsAscii(cid)) {
       if (utf8.size() < cid.size()) utf8.resize(cid.size());
       for (qsizetype i = 0; i < cid.size(); ++i) utf8[i] = char(cid.at(i).unicode());
       statement.BindUtf8(1, QByteArrayView(utf8.constData(), cid.size()));
     } else {
-      statement.BindText(1, cid);
+      statement.BindText(1, cid.toString());
     }
     // cid is the primary key: one row at most.
     switch (statement.Step()) {
