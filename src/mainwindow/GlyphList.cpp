@@ -7,8 +7,25 @@
 
 namespace {
 
-QStringList CellsOf(const GlyphRow& row) {
-  return {row.cid, row.sup, row.w, row.h, row.cmap, row.name, row.glyphs};
+// The text of a column of the list in a glyph row.
+QString CellOf(const GlyphRow& row, int column) {
+  switch (column) {
+    case GlyphList::CID:
+      return row.cid;
+    case GlyphList::Sup:
+      return row.sup;
+    case GlyphList::HWidth:
+      return row.w;
+    case GlyphList::VWidth:
+      return row.h;
+    case GlyphList::CMap:
+      return row.cmap;
+    case GlyphList::SemanticName:
+      return row.name;
+    case GlyphList::GlyphsName:
+      return row.glyphs;
+  }
+  return QString();
 }
 
 // WidthClassTag for a column's cells, which mostly repeat the cell above.
@@ -68,6 +85,12 @@ GlyphList::GlyphList(QWidget* parent) : ListBox(parent) {
   SetColumnWidths(QStringLiteral("50,32,42,42,140,*,*"));
   SetHeadingIndex(-1);
   setContextMenuPolicy(Qt::CustomContextMenu);
+  // The cells read the glyph rows kept beside them instead of copies.
+  SetCellSource([this](const QVariant& tag, int column) {
+    const qsizetype index = tag.toLongLong();
+    return index >= 0 && index < rows_.size() ? CellOf(rows_.at(index), column)
+                                              : QString();
+  });
   SetRowComparison([this](int row1, int row2, int column) {
     return GlyphListRowComparison(row1, row2, column);
   });
@@ -123,10 +146,8 @@ void GlyphList::AddRowWithDatabaseRow(const GlyphRow& row) {
 void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   if (rows.isEmpty()) return;
   const int first = RowCount();
-  QList<QStringList> cells;
   QList<QVariant> indices;
   QList<QList<QVariant>> cellTags;
-  cells.reserve(rows.size());
   indices.reserve(rows.size());
   cellTags.reserve(rows.size());
   // An empty list shares the caller's rows (rows emptied through the base
@@ -148,7 +169,6 @@ void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   WidthTagLookup hWidth, vWidth;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const GlyphRow& row = rows.at(i);
-    cells.append(CellsOf(row));
     indices.append(QVariant(qlonglong(base + i)));
     const auto h = hWidth(row.w);
     const auto v = vWidth(row.h);
@@ -164,7 +184,7 @@ void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
     }
     cellTags.append(tags);
   }
-  AddRows(cells, indices, cellTags);
+  AddSourcedRows(indices, cellTags);
 }
 
 int GlyphList::GlyphListRowComparison(int row1, int row2, int column) const {

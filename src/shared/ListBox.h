@@ -40,6 +40,13 @@ class ListBox : public QTableView {
                const QList<QList<QVariant>>& cellTags = {}) {
     model_->AddRows(rows, rowTags, cellTags);
   }
+  void AddSourcedRows(const QList<QVariant>& rowTags,
+                      const QList<QList<QVariant>>& cellTags = {}) {
+    model_->AddSourcedRows(rowTags, cellTags);
+  }
+  void SetCellSource(ListBoxModel::CellSource source) {
+    model_->SetCellSource(std::move(source));
+  }
   QVariant RowTagAt(int row) const { return model_->RowTagAt(row); }
   void RemoveAllRows() { model_->RemoveAllRows(); }
   int LastAddedRowIndex() const { return model_->rowCount() - 1; }

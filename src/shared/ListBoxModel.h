@@ -52,16 +52,31 @@ class ListBoxModel : public QAbstractTableModel {
 
   void SetRowComparison(RowComparison comparison);
 
+  // The texts of rows that keep none of their own: asked with the row's tag
+  // and a column whenever a cell of such a row is read.
+  using CellSource = std::function<QString(const QVariant& rowTag, int column)>;
+  void SetCellSource(CellSource source);
+  // Appends rows whose texts come from the cell source (set first), one per
+  // row tag, with their cell tags as AddRows takes them. Writing a cell of
+  // such a row gives the row texts of its own.
+  void AddSourcedRows(const QList<QVariant>& rowTags,
+                      const QList<QList<QVariant>>& cellTags = {});
+
  private:
   struct Row {
-    QStringList cells;
+    QStringList cells;  // empty while the cell source gives the texts
+    bool sourced = false;
     QList<QVariant> tags;  // empty until a cell is tagged
     QVariant rowTag;
   };
   bool Valid(int row, int column) const;
+  QString TextOf(const Row& row, int column) const;
+  void AppendRows(qsizetype count, const QList<QStringList>* cells,
+                  const QList<QVariant>& rowTags, const QList<QList<QVariant>>& cellTags);
 
   QList<Row> rows_;
   QStringList headers_;
   QList<Qt::Alignment> alignments_;
   RowComparison comparison_;
+  CellSource source_;
 };
