@@ -20,6 +20,13 @@ QString Failure(const Sqlite::Connection& db, const Sqlite::Statement& statement
   return message.isEmpty() ? QStringLiteral("not connected") : message;
 }
 
+bool IsAscii(QStringView text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
@@ -46,6 +53,13 @@ Rows Select(Sqlite::Connection& db, const BoundQuery& query) {
 }
 
 Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
+  QList<QStringView> views;
+  views.reserve(cids.size());
+  for (const QString& cid : cids) views.append(cid);
+  return RowsWithCIDViews(db, views);
+}
+
+Rows RowsWithCIDViews(Sqlite::Connection& db, const QList<QStringView>& cids) {
   Rows result;
   if (cids.isEmpty()) return result;
   // One read transaction around the lookups: without it every lookup takes
@@ -58,9 +72,19 @@ Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids) {
     result.error = Failure(db, statement);
     return result;
   }
-  for (const QString& cid : cids) {
+  result.rows.reserve(cids.size());
+  // The CID's UTF-8 bytes, bound without a copy; a CID (digits, as a rule)
+  // is written byte by byte into one reused buffer.
+  QByteArray utf8;
+  for (const QStringView cid : cids) {
     statement.Reset();
-    statement.BindText(1, cid);
+    if (IsAscii(cid)) {
+      if (utf8.size() < cid.size()) utf8.resize(cid.size());
+      for (qsizetype i = 0; i < cid.size(); ++i) utf8[i] = char(cid.at(i).unicode());
+      statement.BindUtf8(1, QByteArrayView(utf8.constData(), cid.size()));
+    } else {
+      statement.BindText(1, cid.toString());
+    }
     // cid is the primary key: one row at most.
     switch (statement.Step()) {
       case Sqlite::StepResult::Row:

@@ -38,6 +38,8 @@ Rows Select(Sqlite::Connection& db, const BoundQuery& query);
 // the table lacks) adds nothing; a CID given twice is answered twice. The
 // first failing lookup ends the walk.
 Rows RowsWithCIDs(Sqlite::Connection& db, const QStringList& cids);
+// The same for CIDs that are views of a text (the lines of a file).
+Rows RowsWithCIDViews(Sqlite::Connection& db, const QList<QStringView>& cids);
 
 // The supplement popup's query for its row: rows 0 to 7 the glyphs of that
 // supplement, any other row every glyph.

@@ -167,6 +167,18 @@ bool Statement::BindText(int index, const QString& value) {
   return true;
 }
 
+bool Statement::BindUtf8(int index, QByteArrayView utf8) {
+  if (!stmt_) return false;
+  // A null pointer would bind NULL: an empty text stays a text.
+  const char* bytes = utf8.data() ? utf8.data() : "";
+  if (sqlite3_bind_text(stmt_, index, bytes, int(utf8.size()), SQLITE_STATIC) !=
+      SQLITE_OK) {
+    RememberError();
+    return false;
+  }
+  return true;
+}
+
 bool Statement::BindInt(int index, qint64 value) {
   if (!stmt_) return false;
   if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) {

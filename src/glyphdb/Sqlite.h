@@ -71,6 +71,9 @@ class Statement {
   bool IsValid() const { return stmt_ != nullptr; }
 
   bool BindText(int index, const QString& value);
+  // Binds UTF-8 text without copying it: the bytes must stay unchanged until
+  // the statement is reset, bound again or destroyed.
+  bool BindUtf8(int index, QByteArrayView utf8);
   bool BindInt(int index, qint64 value);
   bool BindNull(int index);
 

@@ -51,6 +51,23 @@ const char* const kFiles[kPopupRowCount] = {
     "vrt2.txt",
 };
 
+// The lines of ListLines, as views of text.
+QList<QStringView> LineViews(const QString& text) {
+  const QStringView trimmed = QStringView(text).trimmed();
+  QList<QStringView> lines;
+  if (trimmed.isEmpty()) return lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < trimmed.size(); ++i) {
+    const QChar c = trimmed.at(i);
+    if (c != u'\n' && c != u'\r') continue;
+    lines.append(trimmed.sliced(start, i - start));
+    if (c == u'\r' && i + 1 < trimmed.size() && trimmed.at(i + 1) == u'\n') ++i;
+    start = i + 1;
+  }
+  lines.append(trimmed.sliced(start));
+  return lines;
+}
+
 }  // namespace
 
 QString FileForRow(int row) {
@@ -59,9 +76,9 @@ QString FileForRow(int row) {
 }
 
 QStringList ListLines(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return {};
-  return TextFile::SplitLines(trimmed);
+  QStringList lines;
+  for (const QStringView line : LineViews(text)) lines.append(line.toString());
+  return lines;
 }
 
 ListRows Find(const QString& fileName) {
@@ -74,9 +91,10 @@ ListRows Find(const QString& fileName) {
     result.fileError = true;
     return result;
   }
-  const QStringList lines = ListLines(file.text);
+  // Views of the text: no line is copied on its way to the lookup.
+  const QList<QStringView> lines = LineViews(file.text);
   if (lines.isEmpty()) return result;
-  GlyphQueries::Rows found = GlyphQueries::RowsWithCIDs(InfoDB::DB(), lines);
+  GlyphQueries::Rows found = GlyphQueries::RowsWithCIDViews(InfoDB::DB(), lines);
   result.listed = true;
   result.rows = std::move(found.rows);
   result.lookupError = found.error;

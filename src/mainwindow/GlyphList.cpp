@@ -7,9 +7,44 @@
 
 namespace {
 
-QStringList CellsOf(const GlyphRow& row) {
-  return {row.cid, row.sup, row.w, row.h, row.cmap, row.name, row.glyphs};
+// The text of a column of the list in a glyph row.
+QString CellOf(const GlyphRow& row, int column) {
+  switch (column) {
+    case GlyphList::CID:
+      return row.cid;
+    case GlyphList::Sup:
+      return row.sup;
+    case GlyphList::HWidth:
+      return row.w;
+    case GlyphList::VWidth:
+      return row.h;
+    case GlyphList::CMap:
+      return row.cmap;
+    case GlyphList::SemanticName:
+      return row.name;
+    case GlyphList::GlyphsName:
+      return row.glyphs;
+  }
+  return QString();
 }
+
+// WidthClassTag for a column's cells, which mostly repeat the cell above.
+class WidthTagLookup {
+ public:
+  std::optional<int> operator()(const QString& widthClass) {
+    if (!looked_ || widthClass != last_) {
+      last_ = widthClass;
+      tag_ = WidthClassTag(widthClass);
+      looked_ = true;
+    }
+    return tag_;
+  }
+
+ private:
+  bool looked_ = false;
+  QString last_;
+  std::optional<int> tag_;
+};
 
 bool IsWidthColumn(int column) {
   return column == GlyphList::HWidth || column == GlyphList::VWidth;
@@ -50,6 +85,12 @@ GlyphList::GlyphList(QWidget* parent) : ListBox(parent) {
   SetColumnWidths(QStringLiteral("50,32,42,42,140,*,*"));
   SetHeadingIndex(-1);
   setContextMenuPolicy(Qt::CustomContextMenu);
+  // The cells read the glyph rows kept beside them instead of copies.
+  SetCellSource([this](const QVariant& tag, int column) {
+    const qsizetype index = tag.toLongLong();
+    return index >= 0 && index < rows_.size() ? CellOf(rows_.at(index), column)
+                                              : QString();
+  });
   SetRowComparison([this](int row1, int row2, int column) {
     return GlyphListRowComparison(row1, row2, column);
   });
@@ -105,10 +146,10 @@ void GlyphList::AddRowWithDatabaseRow(const GlyphRow& row) {
 void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
   if (rows.isEmpty()) return;
   const int first = RowCount();
-  QList<QStringList> cells;
   QList<QVariant> indices;
-  cells.reserve(rows.size());
+  QList<QList<QVariant>> cellTags;
   indices.reserve(rows.size());
+  cellTags.reserve(rows.size());
   // An empty list shares the caller's rows (rows emptied through the base
   // list leave their glyph rows behind, which this drops); a list with rows
   // grows geometrically, so that rows appended one at a time do not copy the
@@ -121,18 +162,29 @@ void GlyphList::AddRowsWithDatabaseRows(const QList<GlyphRow>& rows) {
     if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
     rows_.append(rows);
   }
+  // The cell tags of a row depend only on its two width classes: rows of the
+  // same pair share one list, indexed by tag + 1 (0 for an untagged cell).
+  constexpr int kPairs = 6;
+  QList<QVariant> tagsOfPair[kPairs][kPairs];
+  WidthTagLookup hWidth, vWidth;
   for (qsizetype i = 0; i < rows.size(); ++i) {
-    cells.append(CellsOf(rows.at(i)));
-    indices.append(QVariant::fromValue(base + i));
-  }
-  AddRows(cells, indices);
-  for (int i = 0; i < rows.size(); ++i) {
-    for (const int column : {int(HWidth), int(VWidth)}) {
-      if (const auto tag = WidthClassTag(cells.at(i).at(column))) {
-        SetCellTagAt(first + i, column, *tag);
-      }
+    const GlyphRow& row = rows.at(i);
+    indices.append(QVariant(qlonglong(base + i)));
+    const auto h = hWidth(row.w);
+    const auto v = vWidth(row.h);
+    if (!h && !v) {
+      cellTags.append(QList<QVariant>());
+      continue;
     }
+    QList<QVariant>& tags = tagsOfPair[h ? *h + 1 : 0][v ? *v + 1 : 0];
+    if (tags.isEmpty()) {
+      tags.resize(kColumnCount);
+      if (h) tags[HWidth] = *h;
+      if (v) tags[VWidth] = *v;
+    }
+    cellTags.append(tags);
   }
+  AddSourcedRows(indices, cellTags);
 }
 
 int GlyphList::GlyphListRowComparison(int row1, int row2, int column) const {

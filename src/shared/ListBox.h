@@ -37,8 +37,16 @@ class ListBox : public QTableView {
   void SetColumnAlignment(int column, Qt::Alignment alignment);
   void AddRow(const QStringList& cells) { model_->AddRow(cells); }
   void AddRows(const QList<QStringList>& rows) { model_->AddRows(rows); }
-  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags) {
-    model_->AddRows(rows, rowTags);
+  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags,
+               const QList<QList<QVariant>>& cellTags = {}) {
+    model_->AddRows(rows, rowTags, cellTags);
+  }
+  void AddSourcedRows(const QList<QVariant>& rowTags,
+                      const QList<QList<QVariant>>& cellTags = {}) {
+    model_->AddSourcedRows(rowTags, cellTags);
+  }
+  void SetCellSource(ListBoxModel::CellSource source) {
+    model_->SetCellSource(std::move(source));
   }
   QVariant RowTagAt(int row) const { return model_->RowTagAt(row); }
   void RemoveAllRows() { model_->RemoveAllRows(); }

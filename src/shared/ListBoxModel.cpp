@@ -15,7 +15,7 @@ int ListBoxModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !Valid(index.row(), index.column())) return {};
-  if (role == Qt::DisplayRole) return rows_.at(index.row()).cells.at(index.column());
+  if (role == Qt::DisplayRole) return TextOf(rows_.at(index.row()), index.column());
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(alignments_.at(index.column()) | Qt::AlignVCenter);
   return {};
@@ -42,7 +42,7 @@ void ListBoxModel::SetColumnCount(int count) {
   headers_.resize(count);
   alignments_.resize(count, Qt::AlignLeft);
   for (Row& row : rows_) {
-    row.cells.resize(count);
+    if (!row.sourced) row.cells.resize(count);
     if (!row.tags.isEmpty()) row.tags.resize(count);
   }
   endResetModel();
@@ -65,29 +65,39 @@ void ListBoxModel::SetColumnAlignment(int column, Qt::Alignment alignment) {
                      {Qt::TextAlignmentRole});
 }
 
-ListBoxModel::Row ListBoxModel::MakeRow(const QStringList& cells) const {
-  Row row{cells, {}, {}};
-  // Resizing detaches: a row of the right width keeps sharing the caller's list.
-  if (row.cells.size() != headers_.size()) row.cells.resize(headers_.size());
-  return row;
-}
-
 void ListBoxModel::AddRow(const QStringList& cells) { AddRows({cells}); }
 
 void ListBoxModel::AddRows(const QList<QStringList>& rows) { AddRows(rows, {}); }
 
-void ListBoxModel::AddRows(const QList<QStringList>& rows,
-                           const QList<QVariant>& rowTags) {
-  if (rows.isEmpty()) return;
+void ListBoxModel::AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags,
+                           const QList<QList<QVariant>>& cellTags) {
+  AppendRows(rows.size(), &rows, rowTags, cellTags);
+}
+
+void ListBoxModel::AddSourcedRows(const QList<QVariant>& rowTags,
+                                  const QList<QList<QVariant>>& cellTags) {
+  AppendRows(rowTags.size(), nullptr, rowTags, cellTags);
+}
+
+void ListBoxModel::AppendRows(qsizetype count, const QList<QStringList>* cells,
+                              const QList<QVariant>& rowTags,
+                              const QList<QList<QVariant>>& cellTags) {
+  if (count == 0) return;
   const int first = int(rows_.size());
-  beginInsertRows({}, first, first + int(rows.size()) - 1);
+  beginInsertRows({}, first, first + int(count) - 1);
   // Grow geometrically: reserving exactly the new size on every call would
   // copy the whole list for each row appended one at a time.
-  const qsizetype needed = first + rows.size();
+  const qsizetype needed = first + count;
   if (rows_.capacity() < needed) rows_.reserve(std::max(needed, 2 * rows_.capacity()));
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    rows_.append(MakeRow(rows.at(i)));
-    rows_.last().rowTag = rowTags.value(i);
+  const qsizetype width = headers_.size();
+  for (qsizetype i = 0; i < count; ++i) {
+    Row row{cells ? cells->at(i) : QStringList(), cells == nullptr,
+            i < cellTags.size() ? cellTags.at(i) : QList<QVariant>(),
+            i < rowTags.size() ? rowTags.at(i) : QVariant()};
+    // Resizing detaches: lists of the right width keep sharing the caller's.
+    if (!row.sourced && row.cells.size() != width) row.cells.resize(width);
+    if (!row.tags.isEmpty() && row.tags.size() != width) row.tags.resize(width);
+    rows_.append(std::move(row));
   }
   endInsertRows();
 }
@@ -103,13 +113,26 @@ bool ListBoxModel::Valid(int row, int column) const {
   return row >= 0 && row < rows_.size() && column >= 0 && column < headers_.size();
 }
 
+QString ListBoxModel::TextOf(const Row& row, int column) const {
+  if (!row.sourced) return row.cells.at(column);
+  return source_ ? source_(row.rowTag, column) : QString();
+}
+
 QString ListBoxModel::CellTextAt(int row, int column) const {
-  return Valid(row, column) ? rows_.at(row).cells.at(column) : QString();
+  return Valid(row, column) ? TextOf(rows_.at(row), column) : QString();
 }
 
 void ListBoxModel::SetCellTextAt(int row, int column, const QString& text) {
   if (!Valid(row, column)) return;
-  rows_[row].cells[column] = text;
+  Row& r = rows_[row];
+  if (r.sourced) {
+    QStringList cells;
+    cells.reserve(headers_.size());
+    for (int c = 0; c < headers_.size(); ++c) cells.append(TextOf(r, c));
+    r.cells = std::move(cells);
+    r.sourced = false;
+  }
+  r.cells[column] = text;
   emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
@@ -130,6 +153,8 @@ QVariant ListBoxModel::RowTagAt(int row) const {
   return rows_.at(row).rowTag;
 }
 
+void ListBoxModel::SetCellSource(CellSource source) { source_ = std::move(source); }
+
 void ListBoxModel::SetRowComparison(RowComparison comparison) {
   comparison_ = std::move(comparison);
 }
@@ -140,8 +165,8 @@ void ListBoxModel::sort(int column, Qt::SortOrder order) {
   std::iota(order_.begin(), order_.end(), 0);
   const auto compare = [&](int a, int b) {
     if (comparison_) return comparison_(a, b, column);
-    return rows_.at(a).cells.at(column).compare(rows_.at(b).cells.at(column),
-                                                Qt::CaseInsensitive);
+    return TextOf(rows_.at(a), column)
+        .compare(TextOf(rows_.at(b), column), Qt::CaseInsensitive);
   };
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
     const int result = compare(a, b);

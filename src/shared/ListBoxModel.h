@@ -34,9 +34,12 @@ class ListBoxModel : public QAbstractTableModel {
   // Missing cells are empty; cells beyond the column count are dropped.
   void AddRow(const QStringList& cells);
   void AddRows(const QList<QStringList>& rows);
-  // The same with one tag per row (rowTags has one entry per row); a row's
-  // tag travels with it when the rows are sorted.
-  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags);
+  // The same with one tag per row (rowTags has one entry per row) and,
+  // optionally, the cell tags of each row (an empty list for a row without
+  // any; rows with the same tags may share one list). A row's tags travel
+  // with it when the rows are sorted.
+  void AddRows(const QList<QStringList>& rows, const QList<QVariant>& rowTags,
+               const QList<QList<QVariant>>& cellTags = {});
   void RemoveAllRows();
 
   QString CellTextAt(int row, int column) const;
@@ -49,17 +52,31 @@ class ListBoxModel : public QAbstractTableModel {
 
   void SetRowComparison(RowComparison comparison);
 
+  // The texts of rows that keep none of their own: asked with the row's tag
+  // and a column whenever a cell of such a row is read.
+  using CellSource = std::function<QString(const QVariant& rowTag, int column)>;
+  void SetCellSource(CellSource source);
+  // Appends rows whose texts come from the cell source (set first), one per
+  // row tag, with their cell tags as AddRows takes them. Writing a cell of
+  // such a row gives the row texts of its own.
+  void AddSourcedRows(const QList<QVariant>& rowTags,
+                      const QList<QList<QVariant>>& cellTags = {});
+
  private:
   struct Row {
-    QStringList cells;
+    QStringList cells;  // empty while the cell source gives the texts
+    bool sourced = false;
     QList<QVariant> tags;  // empty until a cell is tagged
     QVariant rowTag;
   };
   bool Valid(int row, int column) const;
-  Row MakeRow(const QStringList& cells) const;
+  QString TextOf(const Row& row, int column) const;
+  void AppendRows(qsizetype count, const QList<QStringList>* cells,
+                  const QList<QVariant>& rowTags, const QList<QList<QVariant>>& cellTags);
 
   QList<Row> rows_;
   QStringList headers_;
   QList<Qt::Alignment> alignments_;
   RowComparison comparison_;
+  CellSource source_;
 };

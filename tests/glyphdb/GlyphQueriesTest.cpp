@@ -101,12 +101,13 @@ TEST_F(GlyphQueriesTest, SupplementRowsInTableOrderAndAllForEveryOtherRow) {
 }
 
 TEST_F(GlyphQueriesTest, RowsWithCIDsFollowTheLinesAndSkipWhatNamesNoGlyph) {
+  // A key of other than ASCII text is looked up as its UTF-8 text too.
   ConnectWorkingCopy({Fixtures::Glyph("1", "one"), Fixtures::Glyph("12", "twelve"),
-                      Fixtures::Glyph("3", "three")});
+                      Fixtures::Glyph("3", "three"), Fixtures::Glyph("漢1", "kan")});
   const GlyphQueries::Rows result = GlyphQueries::RowsWithCIDs(
-      InfoDB::DB(), {"12", "", "1", " 3", "03", "99", "12", "'", "3"});
+      InfoDB::DB(), {"12", "", "1", " 3", "03", "99", "漢1", "12", "'", "3", "漢"});
   EXPECT_TRUE(result.ok());
-  EXPECT_EQ(CIDs(result), QStringList({"12", "1", "12", "3"}));
+  EXPECT_EQ(CIDs(result), QStringList({"12", "1", "漢1", "12", "3"}));
   EXPECT_EQ(result.rows[1].name, QStringLiteral("one"));
 }
 

@@ -48,6 +48,25 @@ TEST(GlyphListTest, WidthClassTags) {
   EXPECT_EQ(list.CellTextAt(0, GlyphList::SemanticName), QStringLiteral("n1"));
 }
 
+// Rows of the same width classes start from the same cell tags; a name
+// written into one CID's rows changes their cells and glyph rows only, and
+// stays through a sort.
+TEST(GlyphListTest, RowsKeepTheirOwnTagsAndNamesThroughWritesAndSorts) {
+  GlyphList list;
+  list.AddRowsWithDatabaseRows({Row("3"), Row("1"), Row("2"), Row("1")});
+  list.SetCellTagAt(0, GlyphList::HWidth, 4);
+  EXPECT_EQ(list.CellTagAt(0, GlyphList::HWidth), QVariant(4));
+  EXPECT_EQ(list.CellTagAt(1, GlyphList::HWidth), QVariant(0));
+  list.SetSemanticName(QStringLiteral("1"), QStringLiteral("renamed"));
+  list.SortListCID();
+  EXPECT_EQ(Column(list, GlyphList::CID), QStringList({"1", "1", "2", "3"}));
+  EXPECT_EQ(Column(list, GlyphList::SemanticName),
+            QStringList({"renamed", "renamed", "n2", "n3"}));
+  EXPECT_EQ(list.RowAt(1).name, QStringLiteral("renamed"));
+  EXPECT_EQ(list.RowAt(2).name, QStringLiteral("n2"));
+  EXPECT_EQ(list.CellTagAt(3, GlyphList::HWidth), QVariant(4));
+}
+
 TEST(GlyphListTest, FreshListIsEmptyWithItsHeadingsAndCentredColumns) {
   GlyphList list;
   EXPECT_EQ(list.RowCount(), 0);
