@@ -65,14 +65,27 @@ class EndToEndTest : public ::testing::Test {
 
   // Types text into the search field at (x, y) of the design and presses
   // Return; the window's new title.
-  QString Search(const QString& window, int x, int y, const QString& text) {
+  // Return and expected, waiting up to ten seconds for the window to take the
+  // expected title; the title it has then.
+  QString Search(const QString& window, int x, int y, const QString& text,
+                 const QString& expected) {
     desktop_.Activate(window);
     ClickControl(window, x, y);
     desktop_.Key(QStringLiteral("ctrl+a"));
     desktop_.Type(text);
     desktop_.Key(QStringLiteral("Return"));
-    QThread::msleep(500);
-    return desktop_.WindowTitle(window);
+    return WaitForTitle(window, expected);
+  }
+
+  QString WaitForTitle(const QString& window, const QString& expected) {
+    QElapsedTimer clock;
+    clock.start();
+    QString title;
+    do {
+      QThread::msleep(200);
+      title = desktop_.WindowTitle(window);
+    } while (title != expected && clock.elapsed() < 10000);
+    return title;
   }
 
   int ExitCode() {
@@ -92,7 +105,8 @@ TEST_F(EndToEndTest, SearchesAndQuit) {
   EXPECT_TRUE(QFile::exists(DataFile(QStringLiteral("AJ1.sqlite"))));
 
   // The CID search with its GSUB relatives.
-  EXPECT_EQ(Search(window, 290, 65, QStringLiteral("1125")), QStringLiteral("CID+1125"));
+  EXPECT_EQ(Search(window, 290, 65, QStringLiteral("1125"), QStringLiteral("CID+1125")),
+            QStringLiteral("CID+1125"));
 
   // Quit saves the preferences and ends with 0.
   desktop_.Activate(window);
@@ -118,7 +132,8 @@ QString FocusLeaving(const DesktopSession& desktop, const QString& window) {
 TEST_F(EndToEndTest, EditingASemanticName) {
   const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
   ASSERT_FALSE(window.isEmpty()) << "no document window";
-  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("843")), QStringLiteral("CID+843"));
+  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("843"), QStringLiteral("CID+843")),
+            QStringLiteral("CID+843"));
 
   desktop_.Key(QStringLiteral("ctrl+e"));
   const QString sheet = FocusLeaving(desktop_, window);
@@ -152,30 +167,36 @@ TEST_F(EndToEndTest, PopupsAndFieldsSearch) {
   ClickControl(window, 290, 30);
   QThread::msleep(500);
   desktop_.Key(QStringLiteral("Return"));
-  QThread::msleep(1000);
-  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Supplement 0"));
+  EXPECT_EQ(WaitForTitle(window, QStringLiteral("Supplement 0")),
+            QStringLiteral("Supplement 0"));
 
   desktop_.Activate(window);
   ClickControl(window, 480, 30);
   QThread::msleep(500);
   desktop_.Key(QStringLiteral("Return"));
-  QThread::msleep(1500);
-  EXPECT_EQ(desktop_.WindowTitle(window), QStringLiteral("Kanji"));
+  EXPECT_EQ(WaitForTitle(window, QStringLiteral("Kanji")), QStringLiteral("Kanji"));
 
-  EXPECT_EQ(Search(window, 420, 65, QStringLiteral("3042")),
+  EXPECT_EQ(Search(window, 420, 65, QStringLiteral("3042"),
+                   QStringLiteral("Code Point - U+3042")),
             QStringLiteral("Code Point - U+3042"));
-  EXPECT_EQ(Search(window, 550, 101, QStringLiteral("hkna")),
+  EXPECT_EQ(Search(window, 550, 101, QStringLiteral("hkna"),
+                   QStringLiteral("GSUB Feature - hkna")),
             QStringLiteral("GSUB Feature - hkna"));
-  EXPECT_EQ(Search(window, 320, 101, QStringLiteral("Kana.Hiragana.a")),
+  EXPECT_EQ(Search(window, 320, 101, QStringLiteral("Kana.Hiragana.a"),
+                   QStringLiteral("Name - Kana.Hiragana.a")),
             QStringLiteral("Name - Kana.Hiragana.a"));
 
   const QString hostile = QStringLiteral("';DELETE FROM AJ1;--");
-  EXPECT_EQ(Search(window, 290, 65, hostile), QStringLiteral("CID+';DELETEFROMAJ1;--"));
-  EXPECT_EQ(Search(window, 420, 65, hostile),
-            QStringLiteral("Code Point - U+';DELETEFROMAJ1;--"));
-  EXPECT_EQ(Search(window, 550, 65, hostile), QStringLiteral("Character - ['] U+0027"));
-  EXPECT_EQ(Search(window, 550, 101, hostile), QStringLiteral("Unsearched"));
-  EXPECT_EQ(Search(window, 320, 101, hostile), QStringLiteral("Unsearched"));
+  const QString hostileCid = QStringLiteral("CID+';DELETEFROMAJ1;--");
+  EXPECT_EQ(Search(window, 290, 65, hostile, hostileCid), hostileCid);
+  const QString hostileCodePoint = QStringLiteral("Code Point - U+';DELETEFROMAJ1;--");
+  EXPECT_EQ(Search(window, 420, 65, hostile, hostileCodePoint), hostileCodePoint);
+  EXPECT_EQ(Search(window, 550, 65, hostile, QStringLiteral("Character - ['] U+0027")),
+            QStringLiteral("Character - ['] U+0027"));
+  EXPECT_EQ(Search(window, 550, 101, hostile, QStringLiteral("Unsearched")),
+            QStringLiteral("Unsearched"));
+  EXPECT_EQ(Search(window, 320, 101, hostile, QStringLiteral("Unsearched")),
+            QStringLiteral("Unsearched"));
   EXPECT_EQ(app_.state(), QProcess::Running);
 
   desktop_.Activate(window);
@@ -220,7 +241,8 @@ QByteArray FileBytes(const QString& path) {
 TEST_F(EndToEndTest, ExportsFromTheFileMenu) {
   const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
   ASSERT_FALSE(window.isEmpty()) << "no document window";
-  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("1125")), QStringLiteral("CID+1125"));
+  ASSERT_EQ(Search(window, 290, 65, QStringLiteral("1125"), QStringLiteral("CID+1125")),
+            QStringLiteral("CID+1125"));
   const QString out = home_.filePath(QStringLiteral("out"));
   ASSERT_TRUE(QDir().mkpath(out));
 
