@@ -54,18 +54,8 @@ const char* const kFiles[kPopupRowCount] = {
 // The lines of ListLines, as views of text.
 QList<QStringView> LineViews(const QString& text) {
   const QStringView trimmed = QStringView(text).trimmed();
-  QList<QStringView> lines;
-  if (trimmed.isEmpty()) return lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < trimmed.size(); ++i) {
-    const QChar c = trimmed.at(i);
-    if (c != u'\n' && c != u'\r') continue;
-    lines.append(trimmed.sliced(start, i - start));
-    if (c == u'\r' && i + 1 < trimmed.size() && trimmed.at(i + 1) == u'\n') ++i;
-    start = i + 1;
-  }
-  lines.append(trimmed.sliced(start));
-  return lines;
+  if (trimmed.isEmpty()) return {};
+  return TextFile::SplitLineViews(trimmed);
 }
 
 }  // namespace

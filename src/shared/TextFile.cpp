@@ -50,17 +50,23 @@ Content Read(const QString& path, Utf8 decoding) {
   return content;
 }
 
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
+QList<QStringView> SplitLineViews(QStringView text) {
+  QList<QStringView> lines;
   qsizetype start = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c != u'\n' && c != u'\r') continue;
-    lines.append(text.mid(start, i - start));
+    lines.append(text.sliced(start, i - start));
     if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
     start = i + 1;
   }
-  lines.append(text.mid(start));
+  lines.append(text.sliced(start));
+  return lines;
+}
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  for (const QStringView line : SplitLineViews(text)) lines.append(line.toString());
   return lines;
 }
 

@@ -28,6 +28,8 @@ Content Read(const QString& path, Utf8 decoding = Utf8::Lenient);
 // The text's lines: CR LF, CR and LF all end a line. A text ending in a line
 // end gives an empty last line; the empty text gives one empty line.
 QStringList SplitLines(const QString& text);
+// The same lines as views of text, which must outlive them.
+QList<QStringView> SplitLineViews(QStringView text);
 
 // UTF-8 bytes as text, a leading U+FEFF kept (the bytes are data, not the
 // start of a file). valid, when given, tells whether every sequence was valid.
