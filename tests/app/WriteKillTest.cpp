@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -322,6 +323,37 @@ TEST_F(WriteKillTest, GlyphListExport) {
   Expect(result);
   RecordProperty("leftover_temporary_files",
                  Leftovers(scratch_.path(), ExportCommands::kAllColumnsName));
+}
+
+TEST_F(WriteKillTest, PngExport) {
+  // A picture of twice the pixels per point, so that the encoding takes a
+  // while; the whole new file is what an unkilled export writes.
+  QWidget window;
+  const QString target = Scratch("CID+1234.png");
+  dialogs_.fileAnswers = {Scratch("reference.png")};
+  ASSERT_TRUE(ExportCommands::ExportPng("CID+1234", {}, 2.0, window));
+  QFile reference(Scratch("reference.png"));
+  ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
+  const QByteArray expected = reference.readAll();
+  ASSERT_GT(expected.size(), 1000);
+
+  const auto result = KillAtRandom::Run({
+      [&] {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("earlier export");
+      },
+      [&] {
+        dialogs_.fileAnswers = {target};
+        return ExportCommands::ExportPng("CID+1234", {}, 2.0, window) &&
+               dialogs_.alerts.isEmpty();
+      },
+      [&] { return ExportState(target, "earlier export", expected); },
+  });
+  Expect(result);
+  const int leftovers = Leftovers(scratch_.path(), "CID+1234.png");
+  EXPECT_EQ(leftovers, 0);
+  RecordProperty("leftover_temporary_files", leftovers);
 }
 
 TEST_F(WriteKillTest, PreferencesSave) {
