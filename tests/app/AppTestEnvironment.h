@@ -10,7 +10,11 @@
 #include "app/MainMenuBar.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFolders.h"
+#include "glyphdb/EAW.h"
+#include "glyphdb/GSUB.h"
+#include "glyphdb/IVS.h"
 #include "glyphdb/InfoDB.h"
+#include "glyphdb/UnicodeName.h"
 #include "mainwindow/AFDKO.h"
 #include "mainwindow/FontInfo.h"
 #include "platform/FontLookup.h"
@@ -71,6 +75,21 @@ class AppTest : public FreshSupportFolder {
   static QStringList AllDatabases() {
     return {"AJ1.sqlite", "EAW.sqlite", "UnicodeName.sqlite", "IVS.sqlite",
             "GSUB.sqlite"};
+  }
+
+  // The start of a run on the shipped databases and the stand-in reference
+  // font, without the Open event: tools, base-font metrics, every database,
+  // then the application object. The caller checks for fatal failures.
+  void StartOnShippedData() {
+    ProvideFont(true);
+    AFDKO::Get();
+    FontInfo::MakeBaseFontInstance();
+    ASSERT_NE(FontInfo::BaseFont(), nullptr);
+    for (auto connect : {&InfoDB::Connect, &EAW::Connect, &UnicodeName::Connect,
+                         &IVS::Connect, &GSUB::Connect}) {
+      ASSERT_TRUE(connect());
+    }
+    MakeApp();
   }
 
   App& MakeApp() {

@@ -33,15 +33,8 @@ class SearchRoadTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     ProvideResources(AllDatabases() + QStringList{"tx", "spot"});
-    ProvideFont(true);
-    AFDKO::Get();
-    FontInfo::MakeBaseFontInstance();
-    ASSERT_NE(FontInfo::BaseFont(), nullptr);
-    for (auto connect : {&InfoDB::Connect, &EAW::Connect, &UnicodeName::Connect,
-                         &IVS::Connect, &GSUB::Connect}) {
-      ASSERT_TRUE(connect());
-    }
-    MakeApp();
+    StartOnShippedData();
+    if (HasFatalFailure()) return;
     window_ = app_->createNewWindow();
   }
 

@@ -30,14 +30,8 @@ class SearchWindowTest : public AppTest {
     for (const QString& file : QDir(lists).entryList(QDir::Files)) {
       ASSERT_TRUE(QFile::copy(lists + "/" + file, Resource("cid-range/" + file)));
     }
-    ProvideFont(true);
-    AFDKO::Get();
-    FontInfo::MakeBaseFontInstance();
-    for (auto connect : {&InfoDB::Connect, &EAW::Connect, &UnicodeName::Connect,
-                         &IVS::Connect, &GSUB::Connect}) {
-      ASSERT_TRUE(connect());
-    }
-    MakeApp();
+    StartOnShippedData();
+    if (HasFatalFailure()) return;
     window_ = app_->createNewWindow();
   }
 

@@ -56,15 +56,8 @@ class XvfbChild : public AppTest {
     if (out_.isEmpty()) GTEST_SKIP() << "runs only inside XvfbExportTest's X session";
     AppTest::SetUp();
     ProvideResources(AllDatabases() + QStringList{"tx", "spot"});
-    ProvideFont(true);
-    AFDKO::Get();
-    FontInfo::MakeBaseFontInstance();
-    ASSERT_NE(FontInfo::BaseFont(), nullptr);
-    for (auto connect : {&InfoDB::Connect, &EAW::Connect, &UnicodeName::Connect,
-                         &IVS::Connect, &GSUB::Connect}) {
-      ASSERT_TRUE(connect());
-    }
-    MakeApp();
+    StartOnShippedData();
+    if (HasFatalFailure()) return;
     window_ = app_->createNewWindow();
   }
   void TearDown() override {
