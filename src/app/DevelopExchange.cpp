@@ -1,7 +1,6 @@
 #include "app/DevelopExchange.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/DialogSeam.h"
+#include "shared/FileSave.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
@@ -51,13 +51,6 @@ bool RunUpdates(Sqlite::Connection& db, const char* column, const QList<Entry>& 
     }
   }
   return true;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) return false;
-  return file.commit();
 }
 
 void ShowFileError() {
@@ -155,7 +148,7 @@ void DevelopExportWithKind(const QString& kind) {
       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
   if (path.isEmpty()) return;
   // A file that cannot be written ends the export without a message.
-  WriteFile(path, FileBytes(lines));
+  FileSave::WriteAll(path, FileBytes(lines));
 }
 
 void DevelopImportWithKind(const QString& kind) {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "glyphdb/DatabaseAlerts.h"
@@ -15,6 +14,7 @@
 #include "glyphdb/WholeTable.h"
 #include "shared/AppPaths.h"
 #include "shared/DialogSeam.h"
+#include "shared/FileSave.h"
 #include "shared/General.h"
 #include "shared/Localization.h"
 #include "shared/Localized.h"
@@ -260,10 +260,7 @@ void ExportAll() {
       General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(), desktop);
   if (chosen.isEmpty()) return;
   // Written beside and renamed into place: an earlier file survives a failure.
-  QSaveFile file(chosen);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(*text);
-  file.commit();
+  FileSave::WriteAll(chosen, *text);
 }
 
 void Make() {

@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "shared/AppPaths.h"
+#include "shared/FileSave.h"
 
 namespace Preferences {
 namespace {
@@ -95,14 +95,7 @@ bool PreferenceStore::Save() {
   const std::string text =
       mPrefs.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   // A crash or a full disk while writing leaves the previous file in place.
-  QSaveFile file(mPrefsFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const qint64 size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return FileSave::WriteAll(mPrefsFile, QByteArray::fromStdString(text)).isEmpty();
 }
 
 const PreferenceStore::Json& PreferenceStore::Get(const QString& name) const {
