@@ -382,7 +382,8 @@ void DocumentWindow::EnableMenuItems() {
   if (fontSize > 11 && fontSize <= 20)
     SetEnabledIfBound(QStringLiteral("ListSmaller"), true);
   const bool selected = glyphList_->SelectedRowIndex() >= 0;
-  SetEnabledIfBound(QStringLiteral("SemanticNameEdit"), selected);
+  // One sheet at a time: while it is open it blocks this window.
+  SetEnabledIfBound(QStringLiteral("SemanticNameEdit"), selected && editWin_.isNull());
   SetEnabledIfBound(QStringLiteral("FileExportPNG"), selected);
   SetEnabledIfBound(QStringLiteral("SemanticNameDiff"),
                     !Preferences::pGlyphsVerInfo.isEmpty());
@@ -522,7 +523,7 @@ QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }
 
 bool DocumentWindow::SemanticNameEditAction() {
   const int row = glyphList_->SelectedRowIndex();
-  if (row < 0) return false;
+  if (row < 0 || !editWin_.isNull()) return false;
   QDialog* sheet =
       host_.NewNameEditSheet(*this, glyphList_->CellTextAt(row, GlyphList::CID),
                              glyphList_->CellTextAt(row, GlyphList::SemanticName));
