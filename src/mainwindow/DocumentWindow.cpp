@@ -70,7 +70,6 @@ QComboBox* MakePopup(QWidget* parent, const QStringList& rows) {
 SearchField* MakeSearchField(QWidget* parent, const QString& hint, QRect frame) {
   auto* field = new SearchField(parent);
   field->setPlaceholderText(hint);
-  field->SetRecentMenuTexts(QStringLiteral("Recent Searches"), QStringLiteral("Clear"));
   field->setGeometry(frame);
   return field;
 }
