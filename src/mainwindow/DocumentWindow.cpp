@@ -147,12 +147,11 @@ void DocumentWindow::CreateControls() {
   cidLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   cidLabel_->setEnabled(false);
 
-  nameLabel_ = new QLabel(content);
+  nameLabel_ = new SemanticNameLabel(content);
   nameLabel_->setObjectName(QStringLiteral("LabelInfo"));
   nameLabel_->setGeometry(232, 171, 384, 50);
-  nameLabel_->setFont(FontOfSize(font(), 18));
+  nameLabel_->SetDesignFont(FontOfSize(font(), 18));
   nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  nameLabel_->setWordWrap(true);
   nameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   infoButton_ = new QPushButton(QStringLiteral("i"), content);
@@ -339,7 +338,7 @@ void DocumentWindow::Initialize(Keep keep) {
   glyphList_->SetHeadingIndex(-1);
   cidLabel_->clear();
   cidLabel_->setEnabled(false);
-  nameLabel_->clear();
+  nameLabel_->ShowText(QString());
   nameLabel_->setEnabled(false);
   // A locked panel is emptied too: its text belonged to the old result.
   if (InfoPanelView* panel = host_.OpenInfoPanel()) panel->SetText(QString());
