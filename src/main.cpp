@@ -6,7 +6,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Varentis"));
+  // Only the application name: a display name would also be appended to
+  // every window's title on this desktop.
+  QApplication::setApplicationName(QString::fromLatin1(App::kDisplayName));
   QApplication::setApplicationVersion(QString::fromLatin1(App::kVersion));
   QApplication::setWindowIcon(AboutDialog::ApplicationIcon());
   // Qt's own dialogs, menus and buttons speak the user's language as well.

@@ -260,7 +260,7 @@ void App::terminate() {
 }
 
 void App::localizeMenuText() {
-  const QString name = AppPaths::ExecutableName();
+  const QString name = QString::fromLatin1(kDisplayName);
   QAction* about = Bar().Item(QStringLiteral("AppAbout"));
   if (LocalizedMenu::kLocal() == QLatin1String("ja")) {
     about->setText(name + QStringLiteral(" について"));
@@ -461,10 +461,8 @@ void App::setWindowMenuStateImage() {
 // --- Menu handlers ---------------------------------------------------------
 
 bool App::AppAboutAction() {
-  AboutDialog about(QApplication::applicationName().isEmpty()
-                        ? AppPaths::ExecutableName()
-                        : QApplication::applicationName(),
-                    QString::fromLatin1(kVersion), DialogSeam::DefaultParent());
+  AboutDialog about(QString::fromLatin1(kDisplayName), QString::fromLatin1(kVersion),
+                    DialogSeam::DefaultParent());
   about.exec();
   return true;
 }

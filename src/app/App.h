@@ -23,6 +23,9 @@ class App final : public QObject, public DocumentHost {
 
  public:
   static constexpr const char* kVersion = "2.4.1";
+  // The name the user reads (About item, About box, untitled dialogs). The
+  // preferences file and the data folder keep the executable's name.
+  static constexpr const char* kDisplayName = "Varentis";
 
   // Builds the shared menu bar and binds the application's menu handlers.
   App();

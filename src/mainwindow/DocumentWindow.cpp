@@ -70,7 +70,6 @@ QComboBox* MakePopup(QWidget* parent, const QStringList& rows) {
 SearchField* MakeSearchField(QWidget* parent, const QString& hint, QRect frame) {
   auto* field = new SearchField(parent);
   field->setPlaceholderText(hint);
-  field->SetRecentMenuTexts(QStringLiteral("Recent Searches"), QStringLiteral("Clear"));
   field->setGeometry(frame);
   return field;
 }
@@ -148,12 +147,11 @@ void DocumentWindow::CreateControls() {
   cidLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   cidLabel_->setEnabled(false);
 
-  nameLabel_ = new QLabel(content);
+  nameLabel_ = new SemanticNameLabel(content);
   nameLabel_->setObjectName(QStringLiteral("LabelInfo"));
   nameLabel_->setGeometry(232, 171, 384, 50);
-  nameLabel_->setFont(FontOfSize(font(), 18));
+  nameLabel_->SetDesignFont(FontOfSize(font(), 18));
   nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  nameLabel_->setWordWrap(true);
   nameLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   infoButton_ = new QPushButton(QStringLiteral("i"), content);
@@ -340,7 +338,7 @@ void DocumentWindow::Initialize(Keep keep) {
   glyphList_->SetHeadingIndex(-1);
   cidLabel_->clear();
   cidLabel_->setEnabled(false);
-  nameLabel_->clear();
+  nameLabel_->ShowText(QString());
   nameLabel_->setEnabled(false);
   // A locked panel is emptied too: its text belonged to the old result.
   if (InfoPanelView* panel = host_.OpenInfoPanel()) panel->SetText(QString());
@@ -382,7 +380,8 @@ void DocumentWindow::EnableMenuItems() {
   if (fontSize > 11 && fontSize <= 20)
     SetEnabledIfBound(QStringLiteral("ListSmaller"), true);
   const bool selected = glyphList_->SelectedRowIndex() >= 0;
-  SetEnabledIfBound(QStringLiteral("SemanticNameEdit"), selected);
+  // One sheet at a time: while it is open it blocks this window.
+  SetEnabledIfBound(QStringLiteral("SemanticNameEdit"), selected && editWin_.isNull());
   SetEnabledIfBound(QStringLiteral("FileExportPNG"), selected);
   SetEnabledIfBound(QStringLiteral("SemanticNameDiff"),
                     !Preferences::pGlyphsVerInfo.isEmpty());
@@ -522,7 +521,7 @@ QDialog* DocumentWindow::EditWin() const { return editWin_.data(); }
 
 bool DocumentWindow::SemanticNameEditAction() {
   const int row = glyphList_->SelectedRowIndex();
-  if (row < 0) return false;
+  if (row < 0 || !editWin_.isNull()) return false;
   QDialog* sheet =
       host_.NewNameEditSheet(*this, glyphList_->CellTextAt(row, GlyphList::CID),
                              glyphList_->CellTextAt(row, GlyphList::SemanticName));

@@ -8,6 +8,7 @@
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/InfoPanelFeed.h"
 #include "mainwindow/ResultView.h"
+#include "mainwindow/SemanticNameLabel.h"
 #include "shared/MenuHandlers.h"
 
 class DocumentHost;
@@ -80,7 +81,7 @@ class DocumentWindow final : public QMainWindow,
   SearchField* nameField() const { return nameField_; }
   QComboBox* cidListPopup() const { return cidListPopup_; }
   QLabel* cidLabel() const { return cidLabel_; }
-  QLabel* nameLabel() const { return nameLabel_; }
+  SemanticNameLabel* nameLabel() const { return nameLabel_; }
   QPushButton* infoButton() const { return infoButton_; }
   QTimer* infoPanelTimer() const { return infoPanelTimer_; }
   QCheckBox* addGlyphsBox() const { return addGlyphsBox_; }
@@ -172,7 +173,7 @@ class DocumentWindow final : public QMainWindow,
   SearchField* nameField_ = nullptr;
   QComboBox* cidListPopup_ = nullptr;
   QLabel* cidLabel_ = nullptr;
-  QLabel* nameLabel_ = nullptr;
+  SemanticNameLabel* nameLabel_ = nullptr;
   QPushButton* infoButton_ = nullptr;
   QTimer* infoPanelTimer_ = nullptr;
   QCheckBox* addGlyphsBox_ = nullptr;

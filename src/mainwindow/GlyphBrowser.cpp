@@ -67,7 +67,7 @@ void GlyphBrowser::ShowNoGlyph() {
   window_->RefreshGlyphView();
   window_->cidLabel()->clear();
   window_->cidLabel()->setEnabled(false);
-  window_->nameLabel()->clear();
+  window_->nameLabel()->ShowText(QString());
   window_->nameLabel()->setEnabled(false);
   InfoPanelView* panel = window_->host().OpenInfoPanel();
   if (panel != nullptr && !panel->IsLocked()) panel->SetText(QString());
@@ -89,7 +89,7 @@ void GlyphBrowser::GlyphListSelectionChanged() {
   window_->RefreshGlyphView();
   window_->cidLabel()->setText(QStringLiteral("CID+") + cid);
   window_->cidLabel()->setEnabled(true);
-  window_->nameLabel()->setText(
+  window_->nameLabel()->ShowText(
       InfoText::SemanticLabel(list->RowAt(row).name, InfoDB::FindVrt2ORGWithCID(cid)));
   window_->nameLabel()->setEnabled(true);
   SetInfoToPanel();

@@ -23,6 +23,9 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
   // Return belongs to the text: no button presses itself on it.
   button->setAutoDefault(false);
   button->setDefault(false);
+  // A click leaves the keyboard with the text, so Ctrl+Z right after Remove
+  // Unusable undoes it; Tab still reaches the buttons.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "shared/Localization.h"
+
 namespace {
 
 // A magnifying glass in mid grey, readable on light and dark fields.
@@ -24,6 +26,13 @@ QIcon MagnifierIcon() {
   return QIcon(pixmap);
 }
 
+// A drag whose source proposes a move (lines dragged out of the List Tool)
+// is taken as a copy, so the source never deletes what it handed over.
+void AcceptAsCopy(QDropEvent* event) {
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
 }  // namespace
 
 SearchField::SearchField(QWidget* parent) : QLineEdit(parent) {
@@ -37,14 +46,17 @@ SearchField::SearchField(QWidget* parent) : QLineEdit(parent) {
   });
 }
 
-void SearchField::SetRecentMenuTexts(const QString& heading, const QString& clear) {
-  heading_ = heading;
-  clear_ = clear;
+QString SearchField::kRecent_Searches(const QString& lang) {
+  return Localization::Lookup("mySearchField.kRecent_Searches", "Recent Searches", lang);
+}
+
+QString SearchField::kClear(const QString& lang) {
+  return Localization::Lookup("mySearchField.kClear", "Clear", lang);
 }
 
 QMenu* SearchField::BuildRecentMenu(QWidget* parent) const {
   auto* menu = new QMenu(parent);
-  menu->addAction(heading_)->setEnabled(false);
+  menu->addAction(kRecent_Searches())->setEnabled(false);
   for (const QString& entry : recent_.Texts()) {
     QAction* item = menu->addAction(entry);
     auto* self = const_cast<SearchField*>(this);
@@ -55,7 +67,7 @@ QMenu* SearchField::BuildRecentMenu(QWidget* parent) const {
     });
   }
   menu->addSeparator();
-  QAction* clear = menu->addAction(clear_);
+  QAction* clear = menu->addAction(kClear());
   clear->setEnabled(!recent_.Texts().isEmpty());
   auto* self = const_cast<SearchField*>(this);
   connect(clear, &QAction::triggered, self, [self] { self->recent_.Clear(); });
@@ -70,14 +82,14 @@ void SearchField::ShowRecentMenu() {
 
 void SearchField::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasText())
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
   else
     event->ignore();
 }
 
 void SearchField::dragMoveEvent(QDragMoveEvent* event) {
   if (event->mimeData()->hasText())
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
   else
     event->ignore();
 }
@@ -91,5 +103,5 @@ void SearchField::dropEvent(QDropEvent* event) {
   }
   setText(event->mimeData()->text());
   setFocus(Qt::OtherFocusReason);
-  event->acceptProposedAction();
+  AcceptAsCopy(event);
 }

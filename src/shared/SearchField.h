@@ -10,16 +10,20 @@ class QMenu;
 // The search field of the document window: Return raises pressed() and
 // remembers the text among the recent searches, offered in a menu behind the
 // magnifier; a text dropped on the field replaces its text and takes the
-// focus without starting a search.
+// focus without starting a search. A drop only ever copies: the place the
+// text came from keeps it.
 class SearchField : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit SearchField(QWidget* parent = nullptr);
 
+  // Captions of the recent-searches menu, in the user's language when the
+  // language is empty: its heading and its clearing item.
+  static QString kRecent_Searches(const QString& lang = {});
+  static QString kClear(const QString& lang = {});
+
   RecentSearches& Recent() { return recent_; }
-  // Captions of the recent-searches menu: its heading and its clearing item.
-  void SetRecentMenuTexts(const QString& heading, const QString& clear);
   // The menu as it would open now.
   QMenu* BuildRecentMenu(QWidget* parent) const;
 
@@ -36,7 +40,5 @@ class SearchField : public QLineEdit {
   void ShowRecentMenu();
 
   RecentSearches recent_;
-  QString heading_ = QStringLiteral("Recent Searches");
-  QString clear_ = QStringLiteral("Clear");
   QAction* magnifier_;
 };

@@ -116,6 +116,23 @@ TEST_F(SearchRoadTest, CIDSearchListsTheCIDAndItsRelativesSortedAndSelected) {
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
 
+// The longest semantic name of the collection and its vrt2 line: both lines
+// whole, each on one line inside the label, above the list.
+TEST_F(SearchRoadTest, TheLongestNameStaysWholeInTheLabel) {
+  window_->PressedSearchFieldCID(QStringLiteral("16707"));
+  ASSERT_EQ(SelectedCID(), QStringLiteral("16707"));
+  QLabel* label = window_->nameLabel();
+  EXPECT_EQ(
+      label->text(),
+      QStringLiteral(
+          "Semantic: ProportionalRot.RomanSupp.greaterthanequivalent\n(CID+15904)"));
+  const QFontMetrics metrics(label->font());
+  for (const QString& line : label->text().split(u'\n'))
+    EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+  EXPECT_LE(2 * metrics.lineSpacing(), label->contentsRect().height());
+  EXPECT_LE(label->geometry().bottom(), List()->geometry().top());
+}
+
 TEST_F(SearchRoadTest, InputThatIsNoCIDListsNothingButTitlesTheWindow) {
   const struct {
     const char* input;

@@ -143,7 +143,9 @@ TEST_F(StartupTest, AboutItemIsWordedByLanguage) {
   ProvideFont(true);
   App& app = MakeApp();
   app.Open();
-  EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(), "About varentis");
+  // The display name, not the executable's, which names the preferences file.
+  EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(), "About Varentis");
+  EXPECT_EQ(AppPaths::ExecutableName(), "varentis");
 
   ASSERT_TRUE(QDir().mkpath(Resource("translations/ja")));
   ProvideResources({"translations/ja/shared.json"});
@@ -151,7 +153,7 @@ TEST_F(StartupTest, AboutItemIsWordedByLanguage) {
   app.Open();
   Localization::SetUserLanguageForTesting("en");
   EXPECT_EQ(MainMenuBar::Instance().Item("AppAbout")->text(),
-            QString::fromUtf8("varentis について"));
+            QString::fromUtf8("Varentis について"));
 }
 
 TEST_F(StartupTest, MenuStateFollowsListSizeDatabaseFileAndDevelopSetting) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +63,46 @@ TEST_F(DocumentWindowTest, ControlsAreFoundByTheirDesignNames) {
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(window->findChild<QObject*>(QString::fromLatin1(name)), control) << name;
   }
+}
+
+// Each line of the semantic-name label stays on one line inside the label:
+// a long name is shown whole in a smaller font; one too long even for the
+// smallest font is elided in its middle, with the whole text as tooltip.
+TEST_F(DocumentWindowTest, TheSemanticNameLabelKeepsEachLineInsideIt) {
+  DocumentWindow* window = host_.CreateNewWindow();
+  SemanticNameLabel* label = window->nameLabel();
+  const int designSize = label->font().pixelSize();
+  const QString huge = QStringLiteral("Semantic: a") + QString(200, u'x') + u'z';
+  const struct {
+    QString text;
+    bool smaller;
+    bool elided;
+  } cases[] = {
+      {"\nSemantic: Kana.Hiragana.a", false, false},
+      {"Semantic: ProportionalRot.RomanSupp.greaterthanequivalent\n(CID+15904)", true,
+       false},
+      {huge + "\n(CID+1)", true, true},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.left(40).toStdString());
+    label->ShowText(c.text);
+    const QFontMetrics metrics(label->font());
+    const QStringList shown = label->text().split(u'\n');
+    EXPECT_EQ(shown.size(), c.text.split(u'\n').size());
+    for (const QString& line : shown)
+      EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+    EXPECT_LE(shown.size() * metrics.lineSpacing(), label->contentsRect().height());
+    EXPECT_EQ(label->font().pixelSize() < designSize, c.smaller);
+    EXPECT_GE(label->font().pixelSize(), SemanticNameLabel::kMinimumPixelSize);
+    EXPECT_EQ(label->text() != c.text, c.elided);
+    EXPECT_EQ(label->toolTip(), c.elided ? c.text : QString());
+    EXPECT_EQ(label->WholeText(), c.text);
+  }
+  // The elided line keeps both its ends.
+  label->ShowText(huge);
+  EXPECT_TRUE(label->text().startsWith(QStringLiteral("Semantic: a")));
+  EXPECT_TRUE(label->text().endsWith(u'z'));
 }
 
 TEST_F(DocumentWindowTest, TheHostCountsAndTitlesWindows) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/FakeDocumentHost.h"
 #include "common/ScriptedDialogs.h"
@@ -223,6 +224,47 @@ TEST_F(NameEditSheetTest, RemoveUnusableIsOneStepThatUndoTakesBack) {
   removeUnusable->click();
   EXPECT_EQ(text->SolvedText(), QStringLiteral("1a..b_"));
   EXPECT_FALSE(Save(sheet)->isEnabled());
+}
+
+// A click on the button leaves the keyboard in the text, so the next Ctrl+Z
+// takes the clean-up back.
+TEST_F(NameEditSheetTest, ClickingRemoveUnusableKeepsTheKeyboardInTheText) {
+  DocumentWindow* window = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  NameEditSheet* sheet = OpenSheet(window);
+  ASSERT_NE(sheet, nullptr);
+  QApplication::setActiveWindow(sheet);
+  TextArea* text = Text(sheet);
+  text->selectAll();
+  Type(text, "Kana Hira/gana");
+
+  QTest::mouseClick(Button(sheet, "PushButton3"), Qt::LeftButton);
+  EXPECT_EQ(text->SolvedText(), QStringLiteral("KanaHiragana"));
+  ASSERT_EQ(sheet->focusWidget(), text);
+  Press(sheet->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text->SolvedText(), QStringLiteral("Kana Hira/gana"));
+}
+
+// While a sheet is open on a window, its Edit command is off and does not
+// stack a second sheet; closing the sheet turns the command back on.
+TEST_F(NameEditSheetTest, OneSheetAtATimeOnAWindow) {
+  DocumentWindow* window = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  QAction* edit = host_.MenuItem(QStringLiteral("SemanticNameEdit"));
+  NameEditSheet* sheet = OpenSheet(window);
+  ASSERT_NE(sheet, nullptr);
+
+  window->EnableMenuItems();
+  EXPECT_FALSE(edit->isEnabled());
+  EXPECT_EQ(window->MenuHandlerTable().Invoke(QStringLiteral("SemanticNameEdit"), 0),
+            std::optional<bool>(false));
+  EXPECT_EQ(window->EditWin(), sheet);
+  EXPECT_EQ(window->findChildren<NameEditSheet*>().size(), 1);
+
+  Press(Text(sheet), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->EditWin(), nullptr);
+  window->EnableMenuItems();
+  EXPECT_TRUE(edit->isEnabled());
+  EXPECT_NE(OpenSheet(window), nullptr);
 }
 
 // Every open window that lists the CID shows the new name in each of its

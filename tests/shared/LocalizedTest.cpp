@@ -11,6 +11,7 @@
 #include "shared/Localized.h"
 #include "shared/LocalizedMenu.h"
 #include "shared/Regex.h"
+#include "shared/SearchField.h"
 #include "shared/WindowChangeLogText.h"
 
 namespace {
@@ -98,6 +99,8 @@ const Named kAllConstants[] = {
     NAMED(LocalizedMenu::kLocal),
     NAMED(General::kQuit),
     NAMED(Regex::kAlert_Metacharacters),
+    NAMED(SearchField::kRecent_Searches),
+    NAMED(SearchField::kClear),
     NAMED(WindowChangeLogText::kChange_Log),
 };
 

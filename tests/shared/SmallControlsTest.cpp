@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "common/TestFolders.h"
 #include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
+#include "shared/Localization.h"
 #include "shared/SearchField.h"
 #include "shared/SettingButton.h"
 #include "shared/SettingPictures.h"
@@ -51,6 +53,46 @@ TEST(mySearchFieldTest, ADroppedTextReplacesTheTextAndTakesTheFocusWithoutSearch
   image.setImageData(QImage(2, 2, QImage::Format_RGB32));
   EXPECT_FALSE(Drop(field, &image));
   EXPECT_EQ(field->text(), "1125");
+}
+
+// Lines dragged out of a text that moves them by default: the field takes
+// them as a copy, whatever the drag proposed, so the source keeps them.
+TEST(mySearchFieldTest, ADropIsAlwaysACopy) {
+  SearchField field;
+  QMimeData data;
+  data.setText("1125");
+  const QPointF at = QRectF(field.rect()).center();
+  const Qt::DropActions possible = Qt::CopyAction | Qt::MoveAction;
+  // Shift asks for a move, no modifier for the platform's default.
+  for (const Qt::KeyboardModifiers modifiers : {Qt::ShiftModifier, Qt::NoModifier}) {
+    QDragEnterEvent enter(at.toPoint(), possible, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(&field, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+
+    QDropEvent drop(at, possible, &data, Qt::LeftButton, modifiers);
+    if (modifiers == Qt::ShiftModifier) ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(&field, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(field.text(), "1125");
+  }
+}
+
+TEST(mySearchFieldTest, TheRecentSearchesMenuFollowsTheUserLanguage) {
+  const QString previous = AppPaths::ResourcesFolder();
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  Localization::SetUserLanguageForTesting(QStringLiteral("ja"));
+  SearchField field;
+  field.Recent().Add("1125");
+  std::unique_ptr<QMenu> menu(field.BuildRecentMenu(nullptr));
+  Localization::SetUserLanguageForTesting(QStringLiteral("en"));
+  AppPaths::SetResourcesFolderForTesting(previous);
+
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 4);
+  EXPECT_EQ(items.first()->text(), QString::fromUtf8("最近の検索"));
+  EXPECT_EQ(items.last()->text(), QString::fromUtf8("消去"));
 }
 
 TEST(mySearchFieldTest, ReturnRemembersRecentSearchesNewestFirst) {
