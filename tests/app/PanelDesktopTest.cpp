@@ -14,6 +14,7 @@
 
 #include "AppTestEnvironment.h"
 #include "app/WindowChangeLog.h"
+#include "app/WindowSourceVersions.h"
 #include "mainwindow/DocumentWindow.h"
 #include "panels/InfoPanel.h"
 #include "panels/ListToolPanel.h"
@@ -213,6 +214,14 @@ TEST_F(FirstStartTest, CommandsBringBackMinimisedPanelsAndWindows) {
   EXPECT_EQ(WindowChangeLog::Instance(), changeLog.data());
   EXPECT_FALSE(changeLog->isMinimized());
   changeLog->close();
+
+  app_->MenuItem(QStringLiteral("FileSourceVersions"))->trigger();
+  QPointer<WindowSourceVersions> versions = WindowSourceVersions::Instance();
+  versions->showMinimized();
+  app_->MenuItem(QStringLiteral("FileSourceVersions"))->trigger();
+  EXPECT_EQ(WindowSourceVersions::Instance(), versions.data());
+  EXPECT_FALSE(versions->isMinimized());
+  versions->close();
   Settle();
 }
 
