@@ -55,6 +55,11 @@ QString SqlDateTime(const QDateTime& time) {
 
 MainMenuBar& Bar() { return MainMenuBar::Instance(); }
 
+// On the screen for the user to see: neither minimised nor hidden.
+bool IsShown(const QWidget* window) {
+  return window->isVisible() && !window->isMinimized();
+}
+
 }  // namespace
 
 App::App() {
@@ -294,9 +299,12 @@ DocumentWindow* App::createNewWindow() {
     auto* frontWindow1 = qobject_cast<DocumentWindow*>(front);
     size = frontWindow1 != nullptr ? frontWindow1->ContentSize() : front->size();
   }
+  QPointer<QWidget> front = frontmostDocumentWindow();
   auto* window = new DocumentWindow(*this);
   w = window;
   window->SetContentSize(size);
+  // Not exactly over the front window, which it would hide.
+  if (!front.isNull()) WindowEx::CascadeFrom(window, front.data());
   window->Initialize(DocumentWindow::Keep::Nothing);
   window->SetListSize(static_cast<int>(Preferences::pListSize));
   return window;
@@ -350,38 +358,51 @@ void App::QuitWhenNothingIsOpen() {
 
 void App::ShowInfoPanel(QWidget* owner) {
   if (!InfoP.isNull()) {
-    InfoP->show();
+    // Brought back from the taskbar when minimised.
+    WindowStack::Instance().ShowInFront(InfoP.data());
     return;
   }
   InfoP = new InfoPanel();
+  QWidget* front = owner != nullptr ? owner->window() : frontmostDocumentWindow();
   // Above the document windows, below every dialog; the application's
   // shortcuts work while it is the active window.
-  FloatingPanel::Float(InfoP.data(),
-                       owner != nullptr ? owner : frontmostDocumentWindow());
+  FloatingPanel::Float(InfoP.data(), front);
   Bar().AttachShortcutsTo(InfoP.data());
   connect(InfoP.data(), &InfoPanel::Closed, this, [this, panel = InfoP.data()] {
     if (InfoP == panel) InfoP = nullptr;
   });
   const Preferences::PanelFrame& frame = Preferences::pInfoPanelXYWH;
   InfoP->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
+  if (frame == Preferences::DefaultInfoPanelFrame()) {
+    WindowEx::PlaceBeside(InfoP.data(), front, {ListToolP.data()});
+  }
   InfoP->skipAaltBox()->setChecked(Preferences::pIsSkipAALT);
   InfoP->show();
 }
 
 void App::ShowListToolPanel() {
   if (!ListToolP.isNull()) {
-    ListToolP->close();
+    // A minimised panel comes back with its list; only a shown one closes.
+    if (IsShown(ListToolP.data())) {
+      ListToolP->close();
+    } else {
+      WindowStack::Instance().ShowInFront(ListToolP.data());
+    }
     return;
   }
   auto* panel = new ListToolPanel(*this);
   ListToolP = panel;
-  FloatingPanel::Float(panel, frontmostDocumentWindow());
+  QWidget* front = frontmostDocumentWindow();
+  FloatingPanel::Float(panel, front);
   Bar().AttachShortcutsTo(panel);
   connect(panel, &ListToolPanel::Closed, this, [this, panel] {
     if (ListToolP == panel) ListToolP = nullptr;
   });
   const Preferences::PanelFrame& frame = Preferences::pListToolPanelXYWH;
   panel->setGeometry(int(frame[0]), int(frame[1]), int(frame[2]), int(frame[3]));
+  if (frame == Preferences::DefaultListToolPanelFrame()) {
+    WindowEx::PlaceBeside(panel, front, {InfoP.data()});
+  }
   panel->SetKind(int(Preferences::pListToolKind));
   WindowEx::AdjustWindow(panel);
   panel->show();
@@ -396,7 +417,11 @@ QDialog* App::NewNameEditSheet(DocumentWindow& window, const QString& cid,
 
 void App::ToggleInfoPanel(DocumentWindow* feed) {
   if (!InfoP.isNull()) {
-    InfoP->close();
+    if (IsShown(InfoP.data())) {
+      InfoP->close();
+    } else {
+      WindowStack::Instance().ShowInFront(InfoP.data());
+    }
     return;
   }
   ShowInfoPanel(feed);

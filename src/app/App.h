@@ -68,7 +68,9 @@ class App final : public QObject, public DocumentHost {
   void ShowInfoPanel(QWidget* owner = nullptr);
 
   // Opens the List Tool panel at the remembered frame with the remembered
-  // kind and keeps it in ListToolP; closes it when one is open.
+  // kind and keeps it in ListToolP; closes it when one is shown, and brings a
+  // minimised one back. A panel without a frame of the user's opens beside
+  // the front document window.
   void ShowListToolPanel() override;
   int NextListToolNumber() override { return ++ListToolCounter; }
 

@@ -7,6 +7,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
 #include "shared/WindowChangeLogText.h"
 #include "shared/WindowEx.h"
@@ -32,11 +33,8 @@ WindowChangeLog* WindowChangeLog::Instance() {
   return instance;
 }
 
-void WindowChangeLog::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
+// Restores the window first when it was minimised.
+void WindowChangeLog::ShowInFront() { WindowStack::Instance().ShowInFront(this); }
 
 QString WindowChangeLog::GetUUID() {
   return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/FloatingPanel.h"
+#include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
 
 namespace {
@@ -29,11 +30,8 @@ WindowSourceVersions* WindowSourceVersions::Instance(QWidget* owner) {
   return instance;
 }
 
-void WindowSourceVersions::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
+// Restores the window first when it was minimised.
+void WindowSourceVersions::ShowInFront() { WindowStack::Instance().ShowInFront(this); }
 
 QString WindowSourceVersions::ReadVersions(const QString& path) {
   QFile file(path);

@@ -3,6 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <cmath>
 #include <memory>
 
 namespace FontLookup {
@@ -59,6 +62,40 @@ std::optional<FontFile> FindByPostScriptName(const QString& psName) {
   FontSet fonts(FcFontList(TestConfig().get(), pattern.get(), objects.get()));
   if (!fonts) return std::nullopt;
   return FirstFileOf(*fonts);
+}
+
+QString JapaneseMonospaceFamily() {
+  if (TestConfig() == nullptr && !FcInit()) return QString();
+  FcConfig* config = TestConfig().get();
+  Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("monospace:lang=ja")));
+  if (!pattern) return QString();
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  Pattern match(FcFontMatch(config, pattern.get(), &result));
+  if (!match) return QString();
+  FcLangSet* languages = nullptr;
+  FcChar8* family = nullptr;
+  if (FcPatternGetLangSet(match.get(), FC_LANG, 0, &languages) != FcResultMatch ||
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) !=
+          FcLangEqual ||
+      FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
+    return QString();
+  }
+  const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+  // fontconfig marks only single-width faces as monospaced, so the widths
+  // are measured: a face with half-width Latin and full-width kanji passes,
+  // a Mincho that only covers Japanese does not.
+  QFont font(name);
+  font.setPixelSize(100);
+  const QFontMetricsF metrics(font);
+  const qreal half = metrics.horizontalAdvance(QLatin1Char('M'));
+  const qreal full = metrics.horizontalAdvance(QChar(0x5B57));  // 字
+  if (half <= 0 || std::abs(full - 2 * half) > 0.5 ||
+      std::abs(metrics.horizontalAdvance(QLatin1Char('i')) - half) > 0.5) {
+    return QString();
+  }
+  return name;
 }
 
 void UseConfigFileForTesting(const QString& configFile) {

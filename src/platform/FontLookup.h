@@ -17,6 +17,11 @@ struct FontFile {
 // The first installed font whose PostScript name is psName, or nothing.
 std::optional<FontFile> FindByPostScriptName(const QString& psName);
 
+// The family that fontconfig gives for "monospace" in Japanese, when it
+// covers Japanese and its full-width characters are exactly two half-width
+// ones wide, so that text mixing both lines up in columns; empty otherwise.
+QString JapaneseMonospaceFamily();
+
 // Test-only: list the fonts of this fontconfig configuration file instead of
 // the user's; an empty text restores the user's configuration.
 void UseConfigFileForTesting(const QString& configFile);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace ScreenArea {
 namespace {
@@ -11,6 +12,13 @@ std::optional<QRect> gOverride;
 QRect MainAvailable() {
   if (gOverride) return *gOverride;
   const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect AvailableFor(const QWidget* window) {
+  if (gOverride) return *gOverride;
+  const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }
 

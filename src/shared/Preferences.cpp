@@ -126,17 +126,26 @@ void SetDefault() {
   Prefs->Set(QStringLiteral("GlyphsVerInfo"), "");
   Prefs->Set(QStringLiteral("ListSize"), 11);
 
-  const QRect area = ScreenArea::MainAvailable();
-  const double halfWidth = area.width() / 2.0;
-  const qint64 top = Truncated(area.height() / 2.0 - 200 - 100);
-  pInfoPanelXYWH = {Truncated(halfWidth - 150), top, 300, 400};
+  pInfoPanelXYWH = DefaultInfoPanelFrame();
   Prefs->Set(QStringLiteral("InfoPanelXYWH"), FrameJson(pInfoPanelXYWH));
   Prefs->Set(QStringLiteral("IsSkipAALT"), false);
-  pListToolPanelXYWH = {Truncated(halfWidth - 135 + 300), top, 280, 400};
+  pListToolPanelXYWH = DefaultListToolPanelFrame();
   Prefs->Set(QStringLiteral("ListToolPanelXYWH"), FrameJson(pListToolPanelXYWH));
   Prefs->Set(QStringLiteral("ListToolKind"), pListToolKind);
   Prefs->Set(QStringLiteral("IsReflectAllVORG"), false);
   Prefs->Set(QStringLiteral("IsShowAlwaysDevelop"), false);
+}
+
+PanelFrame DefaultInfoPanelFrame() {
+  const QRect area = ScreenArea::MainAvailable();
+  return {Truncated(area.width() / 2.0 - 150), Truncated(area.height() / 2.0 - 200 - 100),
+          300, 400};
+}
+
+PanelFrame DefaultListToolPanelFrame() {
+  const QRect area = ScreenArea::MainAvailable();
+  return {Truncated(area.width() / 2.0 - 135 + 300),
+          Truncated(area.height() / 2.0 - 200 - 100), 280, 400};
 }
 
 void Save() {

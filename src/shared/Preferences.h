@@ -48,6 +48,12 @@ void Read(const std::function<void()>& removeDatabaseCopy);
 // from the main screen's available area. Writes nothing to disk.
 void SetDefault();
 
+// The frames SetDefault gives the panels on the main screen's available area
+// now. A panel whose frame is still its default has never been closed on
+// this screen, so it has no place of the user's yet.
+PanelFrame DefaultInfoPanelFrame();
+PanelFrame DefaultListToolPanelFrame();
+
 // Writes the variables into the store and the store into its file. A file
 // that cannot be written is not reported.
 void Save();

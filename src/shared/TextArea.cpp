@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <cmath>
 
+#include "platform/FontLookup.h"
 #include "shared/TextFindBar.h"
 
 TextArea::TextArea(QWidget* parent)
@@ -79,6 +80,12 @@ void TextArea::SetSystemFont(double size) {
 
 void TextArea::SetFixedPitchFont(double size) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // The system's monospace face rarely covers Japanese, and the fallback for
+  // kanji and kana is then not twice its width: columns would not line up.
+  if (const QString japanese = FontLookup::JapaneseMonospaceFamily();
+      !japanese.isEmpty()) {
+    f.setFamilies({japanese, f.family()});
+  }
   f.setPixelSize(static_cast<int>(std::lround(size)));
   setFont(f);
 }

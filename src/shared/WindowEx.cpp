@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/ScreenArea.h"
 
 namespace WindowEx {
 namespace {
@@ -42,7 +45,7 @@ class WidgetTarget final : public Target {
   std::optional<Rect> ScreenArea() const override {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty()) return std::nullopt;
-    return FromQRect(screens.at(GetWindowScreen(window_))->availableGeometry());
+    return FromQRect(::ScreenArea::AvailableFor(window_));
   }
   Rect Frame() const override { return FromQRect(window_->frameGeometry()); }
   void SetFrame(const Rect& f) override {
@@ -62,13 +65,13 @@ class WidgetTarget final : public Target {
 const char* const kWatchedProperty = "varentisAdjustWhenFramed";
 
 // The window manager adds its frame (title bar included) only once it maps a
-// window; until then the frame is the client area, and a window pulled in by
-// it keeps its title bar above the screen's edge. The adjustment is made once
-// more when the window is first exposed, by then inside its frame.
-class AdjustWhenFramed final : public QObject {
+// window; until then the frame is the client area, and a window placed by it
+// keeps its title bar above where it was meant to be. The placement is made
+// once more when the window is first exposed, by then inside its frame.
+class WhenFramed final : public QObject {
  public:
-  explicit AdjustWhenFramed(QWidget* window) : QObject(window), window_(window) {
-    window->setProperty(kWatchedProperty, true);
+  WhenFramed(QWidget* window, std::function<void()> place)
+      : QObject(window), window_(window), place_(std::move(place)) {
     // The native window exists from the first show on.
     if (window->windowHandle() != nullptr) {
       window->windowHandle()->installEventFilter(this);
@@ -88,25 +91,36 @@ class AdjustWhenFramed final : public QObject {
     if (event->type() == QEvent::Expose && window_->windowHandle() == watched &&
         window_->windowHandle()->isExposed()) {
       watched->removeEventFilter(this);
-      window_->setProperty(kWatchedProperty, false);
-      WidgetTarget target(window_);
-      AdjustWindow(target);
+      const std::function<void()> place = std::move(place_);
       deleteLater();
+      place();
     }
     return false;
   }
 
  private:
   QPointer<QWidget> window_;
+  std::function<void()> place_;
 };
 
+bool AwaitsItsFrame(const QWidget* window) {
+  return !window->testAttribute(Qt::WA_Mapped) && window->isWindow() &&
+         !window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
 void AdjustAgainWhenFramed(QWidget* window) {
-  if (window->testAttribute(Qt::WA_Mapped) || !window->isWindow() ||
-      window->windowFlags().testFlag(Qt::FramelessWindowHint) ||
-      window->property(kWatchedProperty).toBool()) {
-    return;
-  }
-  new AdjustWhenFramed(window);
+  if (!AwaitsItsFrame(window) || window->property(kWatchedProperty).toBool()) return;
+  window->setProperty(kWatchedProperty, true);
+  new WhenFramed(window, [window] {
+    window->setProperty(kWatchedProperty, false);
+    WidgetTarget target(window);
+    AdjustWindow(target);
+  });
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() &&
+         b.top < a.Bottom();
 }
 
 }  // namespace
@@ -171,6 +185,33 @@ void SetCornerTopLeft(Target& window, int margin) {
   window.SetFrame(f);
 }
 
+std::optional<Rect> BesideWindow(const Rect& panel, const Rect& window, const Rect& area,
+                                 const std::vector<Rect>& avoid, int gap) {
+  const int lefts[] = {window.Right() + gap, window.left - gap - panel.width};
+  for (const int left : lefts) {
+    if (left < area.left || left + panel.width > area.Right()) continue;
+    std::vector<int> tops{window.top};
+    for (const Rect& other : avoid) tops.push_back(other.Bottom() + gap);
+    for (const int top : tops) {
+      Rect r{left, top, panel.width, panel.height};
+      if (r.Bottom() > area.Bottom()) r.top = area.Bottom() - r.height;
+      if (r.top < area.top) r.top = area.top;
+      const bool clear =
+          std::none_of(avoid.begin(), avoid.end(),
+                       [&r](const Rect& other) { return Overlap(r, other); });
+      if (clear) return r;
+    }
+  }
+  return std::nullopt;
+}
+
+Rect Cascade(const Rect& front, const QSize& frameSize, const Rect& area, int step) {
+  Rect r{front.left + step, front.top + step, frameSize.width(), frameSize.height()};
+  if (r.Right() > area.Right()) r.left = area.left;
+  if (r.Bottom() > area.Bottom()) r.top = area.top;
+  return r;
+}
+
 void AdjustWindow(QWidget* window) {
   if (!window) return;
   WidgetTarget target(window);
@@ -180,8 +221,76 @@ void AdjustWindow(QWidget* window) {
 
 void SetCornerTopLeft(QWidget* window, int margin) {
   if (!window) return;
-  WidgetTarget target(window);
-  SetCornerTopLeft(target, margin);
+  PlaceNowAndWhenFramed(window, [window, margin] {
+    WidgetTarget target(window);
+    SetCornerTopLeft(target, margin);
+  });
+}
+
+namespace {
+
+// The gap between a panel and the window it opens beside, and the cascade's
+// step: about a title bar, so that the title of the window behind stays
+// readable.
+constexpr int kBesideGap = 8;
+constexpr int kCascadeStep = 24;
+
+Rect OuterFrame(const QWidget* window) { return FromQRect(window->frameGeometry()); }
+
+}  // namespace
+
+bool PlaceBeside(QWidget* panel, const QWidget* window,
+                 const std::vector<const QWidget*>& avoid) {
+  if (!panel || !window || !window->isVisible()) return false;
+  const QRect area = ScreenArea::AvailableFor(window);
+  if (area.isEmpty()) return false;
+  // A panel not framed yet gets the frame of the window's kind.
+  FrameMargins m = MarginsOf(panel);
+  if (AwaitsItsFrame(panel)) m = MarginsOf(window);
+  const QSize content = panel->size();
+  const Rect size{0, 0, content.width() + m.left + m.right,
+                  content.height() + m.top + m.bottom};
+  std::vector<Rect> others;
+  for (const QWidget* other : avoid) {
+    if (other && other != panel && other->isVisible() && !other->isMinimized()) {
+      others.push_back(OuterFrame(other));
+    }
+  }
+  const std::optional<Rect> place =
+      BesideWindow(size, OuterFrame(window), FromQRect(area), others, kBesideGap);
+  if (!place) return false;
+  panel->setGeometry(place->left + m.left, place->top + m.top, content.width(),
+                     content.height());
+  return true;
+}
+
+void CascadeFrom(QWidget* window, const QWidget* front) {
+  if (!window || !front || window == front) return;
+  const QRect area = ScreenArea::AvailableFor(front);
+  if (area.isEmpty()) return;
+  // Both are document windows: before the window manager frames the new one,
+  // its frame is the front one's.
+  const FrameMargins m = AwaitsItsFrame(window) ? MarginsOf(front) : MarginsOf(window);
+  const QSize content = window->size();
+  const QSize frameSize(content.width() + m.left + m.right,
+                        content.height() + m.top + m.bottom);
+  const Rect place = Cascade(OuterFrame(front), frameSize, FromQRect(area), kCascadeStep);
+  window->setGeometry(place.left + m.left, place.top + m.top, content.width(),
+                      content.height());
+}
+
+void PlaceNowAndWhenFramed(QWidget* window, const std::function<void()>& place) {
+  if (!window) return;
+  place();
+  if (AwaitsItsFrame(window)) new WhenFramed(window, place);
+}
+
+FrameMargins MarginsOf(const QWidget* window) {
+  if (!window) return {};
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(),
+          frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 int GetWindowScreen(const QWidget* window) {
@@ -195,13 +304,9 @@ void SetWindowBounds(QWidget* window, int left, int top, int width, int height) 
   if (!window) return;
   // Qt places windows by their client area: take the frame's margins off so
   // that the outer frame lands on the rectangle.
-  const QRect frame = window->frameGeometry();
-  const QRect client = window->geometry();
-  const int ml = client.left() - frame.left();
-  const int mt = client.top() - frame.top();
-  const int mr = frame.right() - client.right();
-  const int mb = frame.bottom() - client.bottom();
-  window->setGeometry(left + ml, top + mt, width - ml - mr, height - mt - mb);
+  const FrameMargins m = MarginsOf(window);
+  window->setGeometry(left + m.left, top + m.top, width - m.left - m.right,
+                      height - m.top - m.bottom);
 }
 
 void DisableAutoTabbing() {}

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "AppTestEnvironment.h"
+#include "app/WindowChangeLog.h"
+#include "app/WindowSourceVersions.h"
 #include "mainwindow/DocumentWindow.h"
 #include "panels/InfoPanel.h"
+#include "panels/ListToolPanel.h"
+#include "platform/ScreenArea.h"
 #include "platform/WindowStack.h"
 #include "shared/DialogSeam.h"
+#include "shared/TextArea.h"
 
 namespace {
 
@@ -108,6 +116,113 @@ TEST_F(PanelDesktopTest, ARestoredFrameOffTheScreenIsMovedOntoIt) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(area.contains(Panel()->frameGeometry())) << Panel()->frameGeometry().x();
   EXPECT_EQ(Panel()->size(), QSize(300, 400));
+}
+
+// A first start on a 1600 x 1000 screen: no frames of the user's yet, the
+// document window in the middle of the screen.
+class FirstStartTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ScreenArea::SetMainAvailableForTesting(QRect(0, 0, 1600, 1000));
+    Preferences::pInfoPanelXYWH = Preferences::DefaultInfoPanelFrame();
+    Preferences::pListToolPanelXYWH = Preferences::DefaultListToolPanelFrame();
+    App& app = MakeApp();
+    app.windowMenuDefaultUbound = 9;
+    window_ = app.createNewWindow();
+    window_->move(460, 200);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    ScreenArea::SetMainAvailableForTesting(std::nullopt);
+    AppTest::TearDown();
+  }
+  static void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  DocumentWindow* window_ = nullptr;
+};
+
+TEST_F(FirstStartTest, PanelsOpenBesideTheWindowWithoutCoveringItOrEachOther) {
+  app_->ToggleInfoPanel(window_);
+  app_->ShowListToolPanel();
+  ASSERT_FALSE(app_->InfoP.isNull());
+  ASSERT_FALSE(app_->ListToolP.isNull());
+  const QRect document = window_->frameGeometry();
+  const QRect info = app_->InfoP->frameGeometry();
+  const QRect listTool = app_->ListToolP->frameGeometry();
+  EXPECT_FALSE(info.intersects(document)) << info.x() << "," << info.y();
+  EXPECT_FALSE(listTool.intersects(document)) << listTool.x() << "," << listTool.y();
+  EXPECT_FALSE(listTool.intersects(info));
+  const QRect area(0, 0, 1600, 1000);
+  EXPECT_TRUE(area.contains(info));
+  EXPECT_TRUE(area.contains(listTool));
+  EXPECT_EQ(app_->InfoP->size(), QSize(300, 400));
+  EXPECT_EQ(app_->ListToolP->size(), QSize(280, 400));
+
+  // Once closed where the user left them, they come back there.
+  app_->InfoP->move(40, 50);
+  app_->ToggleInfoPanel(window_);
+  Settle();
+  app_->ToggleInfoPanel(window_);
+  ASSERT_FALSE(app_->InfoP.isNull());
+  EXPECT_EQ(app_->InfoP->pos(), QPoint(40, 50));
+}
+
+TEST_F(FirstStartTest, ANewWindowOpensOffsetFromTheFrontOne) {
+  DocumentWindow* second = app_->createNewWindow();
+  EXPECT_EQ(second->frameGeometry().topLeft(), QPoint(484, 224));
+  EXPECT_EQ(second->size(), window_->size());
+  // The next one steps on from the new front window.
+  DocumentWindow* third = app_->createNewWindow();
+  EXPECT_EQ(third->frameGeometry().topLeft(), QPoint(508, 248));
+}
+
+// Minimised panels and windows come back on their commands; the toggles close
+// only a panel that is shown.
+TEST_F(FirstStartTest, CommandsBringBackMinimisedPanelsAndWindows) {
+  app_->ShowListToolPanel();
+  QPointer<ListToolPanel> listTool = app_->ListToolP.data();
+  ASSERT_FALSE(listTool.isNull());
+  listTool->listText()->SetSolvedText(QStringLiteral("1\n2\n3"));
+  listTool->showMinimized();
+  app_->MenuItem(QStringLiteral("WindowListToolPanel"))->trigger();
+  ASSERT_FALSE(listTool.isNull());
+  EXPECT_EQ(app_->ListToolP.data(), listTool.data());
+  EXPECT_FALSE(listTool->isMinimized());
+  EXPECT_TRUE(listTool->isVisible());
+  EXPECT_EQ(listTool->listText()->SolvedText(), QStringLiteral("1\n2\n3"));
+  window_->listToolButton()->click();  // shown now: LT closes it
+  EXPECT_TRUE(app_->ListToolP.isNull());
+
+  app_->ToggleInfoPanel(window_);
+  QPointer<InfoPanel> info = app_->InfoP.data();
+  ASSERT_FALSE(info.isNull());
+  info->showMinimized();
+  app_->ToggleInfoPanel(window_);
+  ASSERT_FALSE(info.isNull());
+  EXPECT_FALSE(info->isMinimized());
+  EXPECT_TRUE(info->isVisible());
+  app_->ToggleInfoPanel(window_);
+  EXPECT_TRUE(app_->InfoP.isNull());
+
+  app_->MenuItem(QStringLiteral("HelpChangeLog"))->trigger();
+  QPointer<WindowChangeLog> changeLog = WindowChangeLog::Instance();
+  changeLog->showMinimized();
+  app_->MenuItem(QStringLiteral("HelpChangeLog"))->trigger();
+  EXPECT_EQ(WindowChangeLog::Instance(), changeLog.data());
+  EXPECT_FALSE(changeLog->isMinimized());
+  changeLog->close();
+
+  app_->MenuItem(QStringLiteral("FileSourceVersions"))->trigger();
+  QPointer<WindowSourceVersions> versions = WindowSourceVersions::Instance();
+  versions->showMinimized();
+  app_->MenuItem(QStringLiteral("FileSourceVersions"))->trigger();
+  EXPECT_EQ(WindowSourceVersions::Instance(), versions.data());
+  EXPECT_FALSE(versions->isMinimized());
+  versions->close();
+  Settle();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -104,7 +105,11 @@ TEST_F(ListToolPanelTest, DesignOfANewPanel) {
   EXPECT_EQ(panel_->findChild<QComboBox*>("PopupMenuKind"), panel_->kindPopup());
   ASSERT_NE(panel_->findChild<SettingButton*>("SettingButton1"), nullptr);
   EXPECT_EQ(Text()->font().pixelSize(), 11);
-  EXPECT_TRUE(QFontInfo(Text()->font()).fixedPitch());
+  // Fixed pitch, measured: fontconfig does not flag a monospace face with
+  // full-width kanji as fixed pitch.
+  const QFontMetricsF metrics(Text()->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+            metrics.horizontalAdvance(QLatin1Char('M')));
   EXPECT_FALSE(Text()->LineWraps());
   EXPECT_TRUE(Text()->tabChangesFocus());
   EXPECT_EQ(SearchButton()->text(), "Search");

@@ -123,8 +123,10 @@ TEST(TextAreaTest, InsetsAndFonts) {
 
   area.SetFixedPitchFont(13);
   EXPECT_EQ(area.GetFontSize(), 13);
-  EXPECT_EQ(area.font().family(),
-            QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  // The system's monospace face, behind a Japanese one where one is installed.
+  const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+  EXPECT_TRUE(area.font().family() == fixed || area.font().families().contains(fixed))
+      << area.font().families().join(',').toStdString();
   area.SetSystemFont(12);
   EXPECT_EQ(area.GetFontSize(), 12);
 }

@@ -94,6 +94,72 @@ TEST(WindowExTest, SetCornerTopLeftKeepsTheMarginFromTheAreaEdges) {
   }
 }
 
+// A 1600 x 1000 screen with the document window centred, as on a first start.
+TEST(WindowExTest, APanelOpensBesideTheWindowWhereTheScreenHasRoom) {
+  const Rect area{0, 0, 1600, 1000};
+  const Rect centred{460, 200, 680, 640};
+  const Rect infoPanel{0, 0, 300, 420};
+  struct Case {
+    const char* name;
+    Rect window;
+    std::vector<Rect> avoid;
+    std::optional<Rect> place;
+  } cases[] = {
+      {"right of the window", centred, {}, Rect{1148, 200, 300, 420}},
+      {"left, the right side taken by the other panel",
+       centred,
+       {{1148, 200, 300, 420}},
+       Rect{152, 200, 300, 420}},
+      {"left, no room on the right", {1100, 100, 480, 600}, {}, Rect{792, 100, 300, 420}},
+      {"below the other panel on the same side",
+       {10, 10, 900, 800},
+       {{918, 10, 300, 420}},
+       Rect{918, 438, 300, 420}},
+      {"raised to end inside the area",
+       {460, 700, 680, 280},
+       {},
+       Rect{1148, 580, 300, 420}},
+      {"no room on either side", {200, 100, 1200, 700}, {}, std::nullopt},
+      {"both sides taken",
+       centred,
+       {{1148, 0, 300, 1000}, {152, 0, 300, 1000}},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Rect> place =
+        WindowEx::BesideWindow(infoPanel, c.window, area, c.avoid, 8);
+    EXPECT_EQ(place, c.place) << c.name;
+  }
+}
+
+TEST(WindowExTest, NewWindowsCascadeFromTheFrontOneAndStayOnTheScreen) {
+  const Rect area{0, 25, 1600, 975};
+  struct Case {
+    const char* name;
+    Rect front;
+    QSize size;
+    Rect place;
+  } cases[] = {
+      {"one step down and right", {460, 200, 682, 640}, {682, 640}, {484, 224, 682, 640}},
+      {"a larger new window", {460, 200, 682, 640}, {900, 700}, {484, 224, 900, 700}},
+      {"past the bottom: back to the top",
+       {460, 340, 682, 640},
+       {682, 640},
+       {484, 25, 682, 640}},
+      {"past the right: back to the left",
+       {900, 200, 682, 640},
+       {682, 640},
+       {0, 224, 682, 640}},
+      {"ending exactly on the edges",
+       {894, 336, 682, 640},
+       {682, 640},
+       {918, 360, 682, 640}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowEx::Cascade(c.front, c.size, area, 24), c.place) << c.name;
+  }
+}
+
 TEST(WindowExTest, NoScreenMeansNoChange) {
   FakeWindow window;
   window.area.reset();
@@ -132,6 +198,21 @@ TEST(WindowExTest, ARestoredFrameOffTheScreenIsPulledBackOnceShown) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(area.contains(panel.frameGeometry())) << panel.frameGeometry().y();
   EXPECT_EQ(panel.size(), QSize(300, 400));
+}
+
+// The corner placement of a window not shown yet is made again once the
+// window is inside its frame, so that the title bar keeps the margin too.
+TEST(WindowExTest, TheCornerPlacementHoldsForTheFramedWindow) {
+  QWidget window(nullptr, Qt::Window);
+  window.resize(600, 400);
+  WindowEx::SetCornerTopLeft(&window, 18);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(18, 18));
+
+  window.move(window.x(), area.top() - 2);  // what a late frame does
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(18, 18));
 }
 
 }  // namespace
