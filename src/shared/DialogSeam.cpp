@@ -6,14 +6,10 @@
 #include <QPushButton>
 
 #include "platform/WindowStack.h"
+#include "shared/Localization.h"
 
 namespace DialogSeam {
 namespace {
-
-QString FilterFor(const QString& extension) {
-  if (extension.isEmpty()) return QString();
-  return QStringLiteral("FileType (*.%1)").arg(extension);
-}
 
 QWidget* OrDefault(QWidget* parent) { return parent ? parent : DefaultParent(); }
 
@@ -51,16 +47,21 @@ class QtProvider final : public Provider {
 
   QString ChooseSaveFile(const QString& suggestedName, const QString& extension,
                          const QString& folder, QWidget* parent) override {
-    QString start = suggestedName;
-    if (!folder.isEmpty()) start = folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(OrDefault(parent), QString(), start,
-                                        FilterFor(extension));
+    QFileDialog dialog(OrDefault(parent), QString(), folder, FileFilter(extension));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the extension itself, so that it asks before replacing
+    // the file that will really be written.
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 
   QString ChooseOpenFile(const QString& extension, const QString& folder,
                          QWidget* parent) override {
     return QFileDialog::getOpenFileName(OrDefault(parent), QString(), folder,
-                                        FilterFor(extension));
+                                        FileFilter(extension));
   }
 
   QString ChooseFolder(const QString& prompt, const QString& folder,
@@ -73,6 +74,25 @@ QtProvider gQtProvider;
 Provider* gProvider = nullptr;
 
 }  // namespace
+
+QString FileTypeName(const QString& extension, const QString& lang) {
+  if (extension.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    return Localization::Lookup("DialogSeam.PNG_image", "PNG image", lang);
+  return extension.toUpper();
+}
+
+QString FileFilter(const QString& extension, const QString& lang) {
+  if (extension.isEmpty()) return QString();
+  return QStringLiteral("%1 (*.%2)").arg(FileTypeName(extension, lang), extension);
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+  if (path.isEmpty() || extension.isEmpty()) return path;
+  const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+  if (nameStart == path.size()) return path;  // a folder, not a file name
+  if (path.indexOf(QLatin1Char('.'), nameStart) >= 0) return path;
+  return path + QLatin1Char('.') + extension;
+}
 
 QWidget* DefaultParent() {
   if (QApplication::instance() == nullptr) return nullptr;
