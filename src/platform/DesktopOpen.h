@@ -14,7 +14,7 @@ namespace DesktopOpen {
 // How long after the start a failure of xdg-open still counts. Without a
 // desktop session xdg-open runs the application it found in the foreground,
 // so a later exit is the application's own end, not a failure to open.
-inline constexpr int kVerdictMs = 10000;
+inline constexpr int kVerdictMs = 20000;
 
 // Starts xdg-open on url with the address as its one argument and returns at
 // once. onFailure runs later, from the event loop, when xdg-open cannot be

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 #include "platform/WindowStack.h"
@@ -17,6 +19,40 @@ bool CanOwnDialogs(const QWidget* window) {
   if (window == nullptr || !window->isVisible() || window->isMinimized()) return false;
   const Qt::WindowType kind = window->windowType();
   return kind != Qt::Popup && kind != Qt::ToolTip && kind != Qt::SplashScreen;
+}
+
+// Types and pictures of the listed files from their names alone. Qt's own
+// provider reads a file whose name tells no type, and does so on the main
+// thread; some files of /proc and /sys never answer a read, so the whole
+// application froze once a dialog listed them (typing a path through /proc
+// is enough).
+class NameOnlyIconProvider final : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir() || info.isRoot()) return QFileIconProvider::icon(info);
+    const QIcon themed = QIcon::fromTheme(TypeOf(info).iconName());
+    return themed.isNull() ? icon(File) : themed;
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType mime = TypeOf(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeType TypeOf(const QFileInfo& info) const {
+    return mimeDatabase_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  }
+  QMimeDatabase mimeDatabase_;
+};
+
+// Every file dialog of the application starts here.
+void Prepare(QFileDialog& dialog) {
+  static NameOnlyIconProvider provider;  // outlives every dialog
+  dialog.setIconProvider(&provider);
 }
 
 class QtProvider final : public Provider {
@@ -48,6 +84,7 @@ class QtProvider final : public Provider {
   QString ChooseSaveFile(const QString& suggestedName, const QString& extension,
                          const QString& folder, QWidget* parent) override {
     QFileDialog dialog(OrDefault(parent), QString(), folder, FileFilter(extension));
+    Prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the extension itself, so that it asks before replacing
@@ -60,13 +97,22 @@ class QtProvider final : public Provider {
 
   QString ChooseOpenFile(const QString& extension, const QString& folder,
                          QWidget* parent) override {
-    return QFileDialog::getOpenFileName(OrDefault(parent), QString(), folder,
-                                        FileFilter(extension));
+    QFileDialog dialog(OrDefault(parent), QString(), folder, FileFilter(extension));
+    Prepare(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 
   QString ChooseFolder(const QString& prompt, const QString& folder,
                        QWidget* parent) override {
-    return QFileDialog::getExistingDirectory(OrDefault(parent), prompt, folder);
+    QFileDialog dialog(OrDefault(parent), prompt, folder);
+    Prepare(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 };
 

@@ -202,8 +202,9 @@ TEST_F(DocumentWindowExportsTest, NextDialogStartsWhereAnExportReallyWrote) {
   for (const auto& step : steps) Invoke(step.item, step.answer);
   QStringList folders;
   for (const auto& request : dialogs_.fileRequests) folders << request.folder;
-  EXPECT_EQ(folders, QStringList({QDir::homePath(), QDir::homePath(), QDir::homePath(),
-                                  folder_.path(), folder_.path()}));
+  const QStringList expected = {QDir::homePath(), QDir::homePath(), QDir::homePath(),
+                                folder_.path(), folder_.path()};
+  EXPECT_EQ(folders.join("\n").toStdString(), expected.join("\n").toStdString());
   EXPECT_EQ(FileAlerts().size(), 2);
   General::ResetLastDialogFolderForTesting();
 }

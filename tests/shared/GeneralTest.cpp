@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -182,9 +183,10 @@ TEST_F(GeneralTest, FileDialogsStartWhereAFileWasLastReadOrWritten) {
   General::ShowSavePanel(QStringLiteral("c.png"), QStringLiteral("png"));
   QStringList folders;
   for (const auto& request : dialogs.fileRequests) folders << request.folder;
-  EXPECT_EQ(folders, QStringList({QDir::homePath(), QDir::homePath(), QDir::homePath(),
-                                  lists.path(), desktop.path(), lists.path(),
-                                  pictures.path(), QDir::homePath()}));
+  const QStringList expected = {QDir::homePath(), QDir::homePath(), QDir::homePath(),
+                                lists.path(),     desktop.path(),   lists.path(),
+                                pictures.path(),  QDir::homePath()};
+  EXPECT_EQ(folders.join("\n").toStdString(), expected.join("\n").toStdString());
   General::ResetLastDialogFolderForTesting();
 }
 
@@ -255,6 +257,32 @@ TEST_F(GeneralTest, SaveDialogFiltersOnANamedFileType) {
                                    out.path()),
             out.filePath(QStringLiteral("glyph.png")));
   EXPECT_EQ(filters, QStringList{"PNG image (*.png)"});
+}
+
+// Qt's dialog reads a file whose name tells no type to find one, on the main
+// thread: among the files of /proc, that read never ends.
+TEST_F(GeneralTest, FileDialogsTellTypesFromNamesWithoutReadingFiles) {
+  QTemporaryDir folder;
+  const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  for (const char* name : {"glyph", "glyph.png"}) {
+    QFile file(folder.filePath(QLatin1String(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+  }
+  QString bare, named;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      const QAbstractFileIconProvider* types = dialog->iconProvider();
+      bare = types->type(QFileInfo(folder.filePath(QStringLiteral("glyph"))));
+      named = types->type(QFileInfo(folder.filePath(QStringLiteral("glyph.png"))));
+      dialog->reject();
+    }
+  });
+  EXPECT_EQ(General::ShowOpenPanel(QString(), folder.path()), QString());
+  EXPECT_FALSE(named.isEmpty());
+  EXPECT_NE(bare.toStdString(), named.toStdString());  // the bytes were left unread
 }
 
 }  // namespace
