@@ -148,7 +148,7 @@ void DevelopExportWithKind(const QString& kind) {
       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
   if (path.isEmpty()) return;
   // A file that cannot be written ends the export without a message.
-  FileSave::WriteAll(path, FileBytes(lines));
+  if (FileSave::WriteAll(path, FileBytes(lines)).isEmpty()) General::NoteFileUsed(path);
 }
 
 void DevelopImportWithKind(const QString& kind) {
@@ -161,6 +161,7 @@ void DevelopImportWithKind(const QString& kind) {
     ShowFileError();
     return;
   }
+  General::NoteFileUsed(path);
   if (file.text.isEmpty()) return;  // nothing to import
   QString error;
   if (!WriteColumn(InfoDB::DB(), column, ParseFile(file.text), &error)) {

@@ -260,7 +260,7 @@ void ExportAll() {
       General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(), desktop);
   if (chosen.isEmpty()) return;
   // Written beside and renamed into place: an earlier file survives a failure.
-  FileSave::WriteAll(chosen, *text);
+  if (FileSave::WriteAll(chosen, *text).isEmpty()) General::NoteFileUsed(chosen);
 }
 
 void Make() {
@@ -272,6 +272,7 @@ void Make() {
         QStringLiteral("Error: Unable to import the file."));
     return;
   }
+  General::NoteFileUsed(chosen);
   const auto lines = WholeTable::DataLines(file.text);
   if (!lines) return;
 

@@ -32,7 +32,9 @@ bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows) {
       all ? GlyphListExport::AllColumns(rows) : GlyphListExport::CIDOnly(rows);
   if (const QString reason = FileSave::WriteAll(path, bytes); !reason.isEmpty()) {
     ShowWriteFailure(reason);
+    return true;
   }
+  General::NoteFileUsed(path);
   return true;
 }
 
@@ -48,7 +50,9 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
   if (const QString reason = GlyphPicture::SavePNG(path, std::move(picture), window);
       !reason.isEmpty()) {
     ShowWriteFailure(reason);
+    return true;
   }
+  General::NoteFileUsed(path);
   return true;
 }
 

@@ -153,6 +153,7 @@ void ListToolPanel::ReadFile() {
     DialogSeam::Current().ShowMessage(QStringLiteral("Error accessing file."));
     return;
   }
+  General::NoteFileUsed(path);
   // Through the undoable setter, so that a file read over a list can be taken
   // back like any other tool.
   listText_->SetSolvedText(ListToolText::FileText(TextFile::SplitLines(content.text)));

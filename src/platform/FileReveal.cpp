@@ -2,9 +2,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+
+#include "platform/DesktopOpen.h"
 
 namespace FileReveal {
 namespace {
@@ -28,14 +29,19 @@ bool ShowItemsOverDBus(QDBusConnection bus, const QString& path) {
 
 }  // namespace
 
-bool RevealOver(const QDBusConnection& bus, const QString& path) {
-  if (ShowItemsOverDBus(bus, path)) return true;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+void RevealOver(const QDBusConnection& bus, const QString& path,
+                std::function<void()> onFailure) {
+  if (ShowItemsOverDBus(bus, path)) return;
+  DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()),
+                    std::move(onFailure));
 }
 
-bool Reveal(const QString& path) {
-  if (gRevealer) return gRevealer(path);
-  return RevealOver(QDBusConnection::sessionBus(), path);
+void Reveal(const QString& path, std::function<void()> onFailure) {
+  if (gRevealer) {
+    if (!gRevealer(path) && onFailure) onFailure();
+    return;
+  }
+  RevealOver(QDBusConnection::sessionBus(), path, std::move(onFailure));
 }
 
 void SetRevealerForTesting(std::function<bool(const QString&)> revealer) {

@@ -2,18 +2,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 #include "platform/WindowStack.h"
+#include "shared/Localization.h"
 
 namespace DialogSeam {
 namespace {
-
-QString FilterFor(const QString& extension) {
-  if (extension.isEmpty()) return QString();
-  return QStringLiteral("FileType (*.%1)").arg(extension);
-}
 
 QWidget* OrDefault(QWidget* parent) { return parent ? parent : DefaultParent(); }
 
@@ -21,6 +19,40 @@ bool CanOwnDialogs(const QWidget* window) {
   if (window == nullptr || !window->isVisible() || window->isMinimized()) return false;
   const Qt::WindowType kind = window->windowType();
   return kind != Qt::Popup && kind != Qt::ToolTip && kind != Qt::SplashScreen;
+}
+
+// Types and pictures of the listed files from their names alone. Qt's own
+// provider reads a file whose name tells no type, and does so on the main
+// thread; some files of /proc and /sys never answer a read, so the whole
+// application froze once a dialog listed them (typing a path through /proc
+// is enough).
+class NameOnlyIconProvider final : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir() || info.isRoot()) return QFileIconProvider::icon(info);
+    const QIcon themed = QIcon::fromTheme(TypeOf(info).iconName());
+    return themed.isNull() ? icon(File) : themed;
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType mime = TypeOf(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeType TypeOf(const QFileInfo& info) const {
+    return mimeDatabase_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  }
+  QMimeDatabase mimeDatabase_;
+};
+
+// Every file dialog of the application starts here.
+void Prepare(QFileDialog& dialog) {
+  static NameOnlyIconProvider provider;  // outlives every dialog
+  dialog.setIconProvider(&provider);
 }
 
 class QtProvider final : public Provider {
@@ -51,21 +83,36 @@ class QtProvider final : public Provider {
 
   QString ChooseSaveFile(const QString& suggestedName, const QString& extension,
                          const QString& folder, QWidget* parent) override {
-    QString start = suggestedName;
-    if (!folder.isEmpty()) start = folder + QLatin1Char('/') + suggestedName;
-    return QFileDialog::getSaveFileName(OrDefault(parent), QString(), start,
-                                        FilterFor(extension));
+    QFileDialog dialog(OrDefault(parent), QString(), folder, FileFilter(extension));
+    Prepare(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the extension itself, so that it asks before replacing
+    // the file that will really be written.
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 
   QString ChooseOpenFile(const QString& extension, const QString& folder,
                          QWidget* parent) override {
-    return QFileDialog::getOpenFileName(OrDefault(parent), QString(), folder,
-                                        FilterFor(extension));
+    QFileDialog dialog(OrDefault(parent), QString(), folder, FileFilter(extension));
+    Prepare(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 
   QString ChooseFolder(const QString& prompt, const QString& folder,
                        QWidget* parent) override {
-    return QFileDialog::getExistingDirectory(OrDefault(parent), prompt, folder);
+    QFileDialog dialog(OrDefault(parent), prompt, folder);
+    Prepare(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
   }
 };
 
@@ -73,6 +120,25 @@ QtProvider gQtProvider;
 Provider* gProvider = nullptr;
 
 }  // namespace
+
+QString FileTypeName(const QString& extension, const QString& lang) {
+  if (extension.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    return Localization::Lookup("DialogSeam.PNG_image", "PNG image", lang);
+  return extension.toUpper();
+}
+
+QString FileFilter(const QString& extension, const QString& lang) {
+  if (extension.isEmpty()) return QString();
+  return QStringLiteral("%1 (*.%2)").arg(FileTypeName(extension, lang), extension);
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+  if (path.isEmpty() || extension.isEmpty()) return path;
+  const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+  if (nameStart == path.size()) return path;  // a folder, not a file name
+  if (path.indexOf(QLatin1Char('.'), nameStart) >= 0) return path;
+  return path + QLatin1Char('.') + extension;
+}
 
 QWidget* DefaultParent() {
   if (QApplication::instance() == nullptr) return nullptr;

@@ -36,6 +36,21 @@ class Provider {
                                QWidget* parent) = 0;
 };
 
+// The name of the file type an extension stands for, as the save and open
+// dialogs' filter shows it: "PNG image" for "png" (key "DialogSeam.PNG_image");
+// any other extension is named by itself in capitals.
+QString FileTypeName(const QString& extension, const QString& lang = {});
+
+// The dialogs' filter for an extension, "PNG image (*.png)"; "" (every file)
+// for an empty extension.
+QString FileFilter(const QString& extension, const QString& lang = {});
+
+// A chosen save path with "." and the extension added when the file's name has
+// no extension of its own, as Qt's default suffix does: "glyph" becomes
+// "glyph.png", while "glyph.jpg" stays as the user typed it. An empty path
+// (cancelled) or extension changes nothing.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
 // The window a dialog shown without a parent belongs to: the active window of
 // the application, or else its frontmost visible window (the one last
 // activated or brought to the front); null when none is visible. The Qt dialogs are

@@ -1,12 +1,12 @@
 #include "shared/General.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
 
+#include "platform/DesktopOpen.h"
 #include "platform/FileReveal.h"
 #include "platform/SystemVersion.h"
 #include "platform/WindowActivation.h"
@@ -19,10 +19,12 @@ namespace {
 bool gQuitRequested = false;
 QString gLastDialogFolder;
 
-// A chosen file makes its folder the start of the next dialog.
-QString Remembered(const QString& chosen) {
-  if (!chosen.isEmpty()) gLastDialogFolder = QFileInfo(chosen).absolutePath();
-  return chosen;
+bool IsUnderPseudoFileSystem(const QString& folder) {
+  for (const char* root : {"/proc", "/sys", "/dev"}) {
+    const QLatin1String top(root);
+    if (folder == top || folder.startsWith(top + QLatin1Char('/'))) return true;
+  }
+  return false;
 }
 
 // A folder that does not exist (a desktop without a Desktop folder) is no
@@ -92,29 +94,43 @@ QString No_application_could_open(const QString& lang) {
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  return Remembered(DialogSeam::Current().ChooseSaveFile(suggestedName, extension,
-                                                         StartFolder(folder), parent));
+  const QString chosen = DialogSeam::Current().ChooseSaveFile(
+      suggestedName, extension, StartFolder(folder), parent);
+  return DialogSeam::WithDefaultExtension(chosen, extension);
 }
 
 QString ShowOpenPanel(const QString& extension, const QString& folder, QWidget* parent) {
   BringFrontmostMe();
-  return Remembered(
-      DialogSeam::Current().ChooseOpenFile(extension, StartFolder(folder), parent));
+  return DialogSeam::Current().ChooseOpenFile(extension, StartFolder(folder), parent);
+}
+
+void NoteFileUsed(const QString& path) {
+  if (path.isEmpty()) return;
+  const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+  // Both spellings count: a link elsewhere may lead into /proc.
+  const QString real = QFileInfo(folder).canonicalFilePath();
+  if (real.isEmpty() || IsUnderPseudoFileSystem(folder) || IsUnderPseudoFileSystem(real))
+    return;
+  gLastDialogFolder = folder;
 }
 
 QString LastDialogFolder() {
-  return gLastDialogFolder.isEmpty() ? QDir::homePath() : gLastDialogFolder;
+  // The folder may have gone since (a removed drive, a deleted folder).
+  if (gLastDialogFolder.isEmpty() || !QFileInfo(gLastDialogFolder).isDir())
+    return QDir::homePath();
+  return gLastDialogFolder;
 }
 
 void ResetLastDialogFolderForTesting() { gLastDialogFolder.clear(); }
 
 void ShowInFinder(const QString& path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  if (!FileReveal::Reveal(path)) ShowNothingCouldOpen(QDir::toNativeSeparators(path));
+  const QString shown = QDir::toNativeSeparators(path);
+  FileReveal::Reveal(path, [shown] { ShowNothingCouldOpen(shown); });
 }
 
 void OpenWebPage(const QString& address) {
-  if (!QDesktopServices::openUrl(QUrl(address))) ShowNothingCouldOpen(address);
+  DesktopOpen::Open(QUrl(address), [address] { ShowNothingCouldOpen(address); });
 }
 
 void BringFrontmostMe() { WindowActivation::BringApplicationToFront(); }

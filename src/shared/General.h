@@ -42,10 +42,10 @@ void ResetQuitRequestForTesting();
 QString No_application_could_open(const QString& lang = {});
 
 // The save dialog: answers the chosen path (a file that may not exist yet), or
-// "" when the user cancelled. An empty extension filters nothing. An empty
-// folder, or one that does not exist, starts in the folder of the file last
-// chosen in a save or open dialog, or in the home folder before the first
-// choice.
+// "" when the user cancelled. A non-empty extension filters on it and is added
+// to a chosen name without an extension (DialogSeam::WithDefaultExtension); an
+// empty one filters nothing. An empty folder, or one that does not exist,
+// starts in LastDialogFolder().
 QString ShowSavePanel(const QString& suggestedName, const QString& extension,
                       const QString& folder = {}, QWidget* parent = nullptr);
 
@@ -54,19 +54,31 @@ QString ShowSavePanel(const QString& suggestedName, const QString& extension,
 QString ShowOpenPanel(const QString& extension, const QString& folder = {},
                       QWidget* parent = nullptr);
 
-// The folder an open or save dialog without a folder of its own starts in.
+// Tells the dialogs that a file chosen in one of them was read or written in
+// full: its folder becomes where the next dialog without a folder of its own
+// starts. A choice alone is not enough, since a failed write may have been
+// aimed at a folder that cannot even be listed safely.
+void NoteFileUsed(const QString& path);
+
+// The folder an open or save dialog without a folder of its own starts in:
+// the folder of the file last noted by NoteFileUsed() while it still exists,
+// else the home folder. A folder of the kernel's pseudo-filesystems (/proc,
+// /sys, /dev) is never remembered: the Qt dialog reads every file it lists,
+// and some of theirs block for ever.
 QString LastDialogFolder();
 
-// Test-only: forget the folder of the last choice.
+// Test-only: forget the folder last noted.
 void ResetLastDialogFolderForTesting();
 
 // Shows the file selected in the desktop's file manager. Does nothing for ""
-// or a file that does not exist. When nothing answers, an OK alert names the
-// file (No_application_could_open()).
+// or a file that does not exist. When nothing could show it, an OK alert
+// names the file (No_application_could_open()); the desktop's opener answers
+// only once it has ended, so that alert may come from the event loop after
+// the call returned.
 void ShowInFinder(const QString& path);
 
-// Opens a web page in the desktop's browser. When nothing answers, an OK
-// alert names the address.
+// Opens a web page in the desktop's browser. When nothing could open it, an
+// OK alert names the address, from the event loop as for ShowInFinder().
 void OpenWebPage(const QString& address);
 
 // Brings the application's window to the front.

@@ -29,6 +29,10 @@ class EndToEndTest : public ::testing::Test {
                QStringLiteral(VARENTIS_TEST_FONTCONFIG_FILE));
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!programsFirst_.isEmpty()) {
+      env.insert(QStringLiteral("PATH"),
+                 programsFirst_ + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    }
     app_.setProcessEnvironment(env);
     app_.setProcessChannelMode(QProcess::ForwardedChannels);
     app_.start(QStringLiteral(VARENTIS_EXECUTABLE), {});
@@ -97,6 +101,8 @@ class EndToEndTest : public ::testing::Test {
   QTemporaryDir home_;
   QProcess app_;
   int menuBarHeight_ = 20;
+  // A folder searched for programs before the usual ones, when set.
+  QString programsFirst_;
 };
 
 TEST_F(EndToEndTest, SearchesAndQuit) {
@@ -309,6 +315,52 @@ TEST_F(EndToEndTest, ListToolSearchesAndKeepsItsKind) {
   QFile prefs(DataFile(QStringLiteral("varentis.pref")));
   ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
   EXPECT_TRUE(prefs.readAll().simplified().contains("\"ListToolKind\": 1"));
+}
+
+// A desktop where xdg-open starts but finds no application for the address,
+// as on a system without a browser: it records the address and exits with 3.
+class EndToEndWithoutBrowserTest : public EndToEndTest {
+ protected:
+  EndToEndWithoutBrowserTest() {
+    QFile script(programs_.filePath(QStringLiteral("xdg-open")));
+    if (script.open(QIODevice::WriteOnly)) {
+      script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit 3\n")
+                       .arg(Opened())
+                       .toUtf8());
+      script.close();
+      script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    programsFirst_ = programs_.path();
+  }
+  QString Opened() const { return programs_.filePath(QStringLiteral("opened")); }
+
+  QTemporaryDir programs_;
+};
+
+TEST_F(EndToEndWithoutBrowserTest, HelpPageThatNothingOpensSaysSo) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+  // From File left to Help, which opens on Change Log; below it, after a
+  // separator, Adobe-Japan1.
+  desktop_.Activate(window);
+  desktop_.Click(window, 20, 10);
+  QThread::msleep(300);
+  desktop_.Key(QStringLiteral("Left"));
+  desktop_.Key(QStringLiteral("Down"));
+  desktop_.Key(QStringLiteral("Return"));
+
+  QString alert;
+  for (int i = 0; i < 5 && alert.isEmpty(); ++i) alert = FocusLeaving(desktop_, window);
+  ASSERT_FALSE(alert.isEmpty()) << "no alert";
+  EXPECT_EQ(desktop_.Xdo({QStringLiteral("getwindowname"), alert}),
+            QStringLiteral("Varentis"));
+  EXPECT_EQ(FileBytes(Opened()).toStdString(),
+            "https://github.com/adobe-type-tools/Adobe-Japan1");
+  desktop_.Key(QStringLiteral("Return"));
+  QThread::msleep(300);
+  desktop_.Activate(window);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPdfDocument>
@@ -16,6 +17,7 @@
 #include "mainwindow/GlyphList.h"
 #include "mainwindow/GlyphView.h"
 #include "shared/AppPaths.h"
+#include "shared/General.h"
 #include "shared/Preferences.h"
 
 // Reaches the window's private test sheet.
@@ -170,6 +172,41 @@ TEST_F(DocumentWindowExportsTest, PictureLeavesTheLiveViewAlone) {
   const int side = qRound(800 * window_->devicePixelRatioF());
   EXPECT_EQ(png.width, side);
   EXPECT_EQ(png.height, side);
+}
+
+TEST_F(DocumentWindowExportsTest, PictureNamedWithoutExtensionIsWrittenAsPng) {
+  Show({Row("1125", "one")});
+  window_->glyphList()->SetSelectedRowIndex(0);
+  EXPECT_EQ(Invoke("FileExportPNG", Path("glyph")), std::optional(true));
+  EXPECT_TRUE(PngReadBack::FromFile(Path("glyph.png")).ok);
+  EXPECT_FALSE(QFile::exists(Path("glyph")));
+  EXPECT_TRUE(FileAlerts().isEmpty());
+}
+
+// A failed export must not send the next dialog into the folder it aimed at:
+// the Qt dialog lists /proc on the main thread and hangs on /proc/kmsg.
+TEST_F(DocumentWindowExportsTest, NextDialogStartsWhereAnExportReallyWrote) {
+  General::ResetLastDialogFolderForTesting();
+  Show({Row("1125", "one")});
+  window_->glyphList()->SetSelectedRowIndex(0);
+  const struct {
+    const char* item;
+    QString answer;
+  } steps[] = {
+      {"GlyphListExportCIDOnly", QStringLiteral("/proc/x.txt")},  // fails
+      {"FileExportPNG", QString()},
+      {"GlyphListExportCIDOnly", Path("cid.txt")},
+      {"GlyphListExportAllColumns", Path("missing/all.txt")},  // fails
+      {"FileExportPNG", QString()},
+  };
+  for (const auto& step : steps) Invoke(step.item, step.answer);
+  QStringList folders;
+  for (const auto& request : dialogs_.fileRequests) folders << request.folder;
+  const QStringList expected = {QDir::homePath(), QDir::homePath(), QDir::homePath(),
+                                folder_.path(), folder_.path()};
+  EXPECT_EQ(folders.join("\n").toStdString(), expected.join("\n").toStdString());
+  EXPECT_EQ(FileAlerts().size(), 2);
+  General::ResetLastDialogFolderForTesting();
 }
 
 TEST_F(DocumentWindowExportsTest, TestSheetOnTheDesktopHasACellPerRowUpToTwenty) {

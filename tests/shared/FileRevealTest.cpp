@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "common/FakeOpener.h"
 #include "platform/FileReveal.h"
 
 namespace {
@@ -88,17 +89,6 @@ class FileManagerThread final : public QThread {
   FakeFileManager* manager_;
 };
 
-// Records what the desktop would have opened.
-class OpenedUrls : public QObject {
-  Q_OBJECT
- public:
-  OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-  ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QList<QUrl> urls;
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-};
-
 class FileRevealTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -123,27 +113,33 @@ TEST_F(FileRevealTest, AsksTheFileManagerToShowTheFileSelected) {
   manager.moveToThread(&thread);  // it must answer while this thread waits
   thread.start();
   ASSERT_TRUE(thread.ready.tryAcquire(1, 10000));
-  OpenedUrls opened;
-  EXPECT_TRUE(FileReveal::RevealOver(AppBus(), path_));
+  FakeOpener desktop(0);
+  bool failed = false;
+  FileReveal::RevealOver(AppBus(), path_, [&] { failed = true; });
   thread.quit();
   thread.wait();
   QMutexLocker lock(&manager.mutex);
   EXPECT_EQ(manager.calls, QStringList{"org.freedesktop.FileManager1.ShowItems ass"});
   EXPECT_EQ(manager.uris, QStringList{QUrl::fromLocalFile(path_).toString()});
-  EXPECT_TRUE(opened.urls.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(desktop.Opened().isEmpty());
 }
 
 TEST_F(FileRevealTest, OpensTheFolderWhenNoFileManagerAnswers) {
+  int failures = 0;
   {
-    OpenedUrls opened;
-    EXPECT_TRUE(FileReveal::RevealOver(AppBus(), path_));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(dir_.path())});
+    FakeOpener desktop(0);
+    FileReveal::RevealOver(AppBus(), path_, [&] { ++failures; });
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.Opened().isEmpty(); }));
+    EXPECT_EQ(desktop.Opened(), QStringList{dir_.path()});
   }
-  // Neither a file manager nor the desktop (the offscreen platform opens no
-  // address of its own).
-  EXPECT_FALSE(FileReveal::RevealOver(AppBus(), path_));
+  // Neither a file manager nor an application for folders: xdg-open fails.
+  FakeOpener nothing(3);
+  FileReveal::RevealOver(AppBus(), path_, [&] { ++failures; });
+  EXPECT_TRUE(WaitUntil([&] { return failures > 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(failures, 1);
 }
 
 }  // namespace
-
-#include "FileRevealTest.moc"

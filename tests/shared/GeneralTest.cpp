@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
+#include "common/FakeOpener.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFolders.h"
+#include "platform/DesktopOpen.h"
 #include "platform/FileReveal.h"
 #include "shared/AppPaths.h"
 #include "shared/General.h"
@@ -124,67 +126,163 @@ TEST_F(GeneralTest, ShowInFinderRevealsOnlyExistingFiles) {
   EXPECT_EQ(revealed, QStringList{existing});
 }
 
-// Records the web pages the desktop would have opened.
-class OpenedPages : public QObject {
-  Q_OBJECT
- public:
-  OpenedPages() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
-  }
-  ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-  QList<QUrl> urls;
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-};
-
 TEST_F(GeneralTest, NothingToOpenAPageOrRevealAFileSaysSoWithTheAddressOrPath) {
   ScriptedDialogs dialogs;
-  const QString page = QStringLiteral("https://example.org/aj1");
+  const QString page = QStringLiteral("https://example.org/aj1?a=1&b=2");
   {
-    OpenedPages browser;
+    FakeOpener browser(0);
     General::OpenWebPage(page);
-    EXPECT_EQ(browser.urls, QList<QUrl>{QUrl(page)});
+    ASSERT_TRUE(WaitUntil([&] { return !browser.Opened().isEmpty(); }));
+    EXPECT_EQ(browser.Opened(), QStringList{page});
   }
-  EXPECT_TRUE(dialogs.alerts.isEmpty());
-  // The offscreen platform has no browser of its own.
-  General::OpenWebPage(page);
-
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("AJ1.sqlite"));
   QFile(file).open(QIODevice::WriteOnly);
-  FileReveal::SetRevealerForTesting([](const QString&) { return false; });
-  General::ShowInFinder(file);
-  FileReveal::SetRevealerForTesting({});
+  {
+    // xdg-open started, then found no application: only its exit status tells.
+    FakeOpener noHandler(3);
+    General::OpenWebPage(page);
+    ASSERT_TRUE(WaitUntil([&] { return dialogs.alerts.size() == 1; }));
+    FileReveal::SetRevealerForTesting([](const QString&) { return false; });
+    General::ShowInFinder(file);
+    FileReveal::SetRevealerForTesting({});
+  }
+  {
+    FakeOpener browser(0);
+    DesktopOpen::SetProgramForTesting(dir.filePath(QStringLiteral("not-installed")));
+    General::OpenWebPage(page);
+    ASSERT_TRUE(WaitUntil([&] { return dialogs.alerts.size() == 3; }));
+  }
+  QCoreApplication::processEvents();
   EXPECT_EQ(dialogs.AlertLines(),
             QStringList({"OK|No application could open \u201C" + page + "\u201D.|",
-                         "OK|No application could open \u201C" + file + "\u201D.|"}));
+                         "OK|No application could open \u201C" + file + "\u201D.|",
+                         "OK|No application could open \u201C" + page + "\u201D.|"}));
 }
 
-TEST_F(GeneralTest, FileDialogsStartInTheHomeFolderThenInTheFolderLastUsed) {
+TEST_F(GeneralTest, FileDialogsStartWhereAFileWasLastReadOrWritten) {
   General::ResetLastDialogFolderForTesting();
   ScriptedDialogs dialogs;
-  QTemporaryDir desktop;
-  dialogs.fileAnswers = {QStringLiteral("/data/lists/a.txt"),
-                         QString(),
-                         QStringLiteral("/data/png/b.png"),
-                         QString(),
-                         QString(),
-                         QString()};
+  QTemporaryDir lists, pictures, desktop;
+  const QString list = lists.filePath(QStringLiteral("a.txt"));
+  const QString picture = pictures.filePath(QStringLiteral("b.png"));
+  dialogs.fileAnswers = {list, picture};
   General::ShowOpenPanel(QString());
-  General::ShowSavePanel(QStringLiteral("x.txt"), QString());  // cancelled: no change
   General::ShowSavePanel(QStringLiteral("b.png"), QStringLiteral("png"));
+  // Chosen, but neither read nor written yet.
+  General::ShowOpenPanel(QString());
+  General::NoteFileUsed(list);
   General::ShowOpenPanel(QString());
   General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
                          desktop.path());  // a folder of its own
   General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(),
                          desktop.filePath("missing"));  // one that does not exist
+  General::NoteFileUsed(picture);
+  General::ShowSavePanel(QStringLiteral("c.png"), QStringLiteral("png"));
+  pictures.remove();  // gone since
+  General::ShowSavePanel(QStringLiteral("c.png"), QStringLiteral("png"));
   QStringList folders;
   for (const auto& request : dialogs.fileRequests) folders << request.folder;
-  EXPECT_EQ(folders, QStringList({QDir::homePath(), "/data/lists", "/data/lists",
-                                  "/data/png", desktop.path(), "/data/png"}));
+  const QStringList expected = {QDir::homePath(), QDir::homePath(), QDir::homePath(),
+                                lists.path(),     desktop.path(),   lists.path(),
+                                pictures.path(),  QDir::homePath()};
+  EXPECT_EQ(folders.join("\n").toStdString(), expected.join("\n").toStdString());
   General::ResetLastDialogFolderForTesting();
 }
 
-}  // namespace
+// The Qt dialog reads every file of the folder it shows on the main thread,
+// and /proc/kmsg, for one, blocks for ever.
+TEST_F(GeneralTest, FoldersOfPseudoFileSystemsAreNeverRemembered) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), dir.filePath("kernel")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("proc")));
+  const QString paths[] = {"/proc/x.txt",       "/proc/self/status",
+                           "/sys/kernel/notes", "/dev/null",
+                           "/dev/shm/x.png",    dir.filePath("kernel/status")};
+  for (const QString& path : paths) {
+    General::ResetLastDialogFolderForTesting();
+    General::NoteFileUsed(path);
+    EXPECT_EQ(General::LastDialogFolder(), QDir::homePath()) << path.toStdString();
+  }
+  // A folder merely named so is an ordinary one.
+  General::NoteFileUsed(dir.filePath(QStringLiteral("proc/x.txt")));
+  EXPECT_EQ(General::LastDialogFolder(), dir.filePath(QStringLiteral("proc")));
+  General::ResetLastDialogFolderForTesting();
+}
 
-#include "GeneralTest.moc"
+TEST_F(GeneralTest, SaveDialogGivesABareNameItsExtension) {
+  ScriptedDialogs dialogs;
+  const struct {
+    const char* extension;
+    const char* chosen;
+    const char* answered;
+  } cases[] = {
+      {"png", "/out/glyph", "/out/glyph.png"},
+      {"png", "/out/glyph.png", "/out/glyph.png"},
+      {"png", "/out/glyph.jpg", "/out/glyph.jpg"},  // as the user typed it
+      {"png", "/out/v1.2/glyph", "/out/v1.2/glyph.png"},
+      {"png", "", ""},  // cancelled
+      {"", "/out/GlyphList", "/out/GlyphList"},
+  };
+  for (const auto& c : cases) {
+    dialogs.fileAnswers = {QString::fromLatin1(c.chosen)};
+    EXPECT_EQ(General::ShowSavePanel(QStringLiteral("CID+1.png"),
+                                     QString::fromLatin1(c.extension)),
+              QString::fromLatin1(c.answered))
+        << c.chosen;
+  }
+}
+
+TEST_F(GeneralTest, SaveDialogFiltersOnANamedFileType) {
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  EXPECT_EQ(DialogSeam::FileFilter(QStringLiteral("png"), QStringLiteral("en")),
+            QStringLiteral("PNG image (*.png)"));
+  EXPECT_EQ(DialogSeam::FileFilter(QStringLiteral("png"), QStringLiteral("ja")),
+            QString::fromUtf8("PNG 画像 (*.png)"));
+  EXPECT_EQ(DialogSeam::FileFilter(QString()), QString());
+
+  // The Qt dialog itself: its filter, and the extension it adds.
+  QTemporaryDir out;
+  QStringList filters;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      filters = dialog->nameFilters();
+      dialog->selectFile(QStringLiteral("glyph"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+  EXPECT_EQ(General::ShowSavePanel(QStringLiteral("CID+1.png"), QStringLiteral("png"),
+                                   out.path()),
+            out.filePath(QStringLiteral("glyph.png")));
+  EXPECT_EQ(filters, QStringList{"PNG image (*.png)"});
+}
+
+// Qt's dialog reads a file whose name tells no type to find one, on the main
+// thread: among the files of /proc, that read never ends.
+TEST_F(GeneralTest, FileDialogsTellTypesFromNamesWithoutReadingFiles) {
+  QTemporaryDir folder;
+  const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  for (const char* name : {"glyph", "glyph.png"}) {
+    QFile file(folder.filePath(QLatin1String(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+  }
+  QString bare, named;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      const QAbstractFileIconProvider* types = dialog->iconProvider();
+      bare = types->type(QFileInfo(folder.filePath(QStringLiteral("glyph"))));
+      named = types->type(QFileInfo(folder.filePath(QStringLiteral("glyph.png"))));
+      dialog->reject();
+    }
+  });
+  EXPECT_EQ(General::ShowOpenPanel(QString(), folder.path()), QString());
+  EXPECT_FALSE(named.isEmpty());
+  EXPECT_NE(bare.toStdString(), named.toStdString());  // the bytes were left unread
+}
+
+}  // namespace
