@@ -167,8 +167,7 @@ Check OpenWorkingCopy(const QString& path) {
   Check check;
   {
     Sqlite::Statement probe(
-        DB(), QStringLiteral("SELECT cid, sup, w, h, cmap, name, glyphs, vrt2org, gsub "
-                             "FROM AJ1 LIMIT 1"));
+        DB(), QStringLiteral("SELECT %1 FROM AJ1 LIMIT 1").arg(GlyphRow::SelectList()));
     if (!probe.IsValid()) {
       check = {probe.FailedOnSchema() || probe.FailedOnDamage() ? Health::Damaged
                                                                 : Health::Unreachable,
