@@ -6,6 +6,8 @@
 //            the same UPDATE statements in one transaction
 //   gsubfind linked-CID find on the full GSUB table / the same find on a table
 //            holding only the rows it returns
+//   connect  the start-up's connection to the working copy, which checks that
+//            it holds table AJ1 / a plain open of the same file
 // Each time is the median of several runs. Usage: bench_glyphdb [resources folder]
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/GSUB.h"
 #include "glyphdb/GlyphsApp.h"
+#include "glyphdb/InfoDB.h"
 #include "glyphdb/LookupDatabase.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
@@ -276,6 +279,32 @@ void BenchGsubFind(const QString& resources, const QDir& work) {
   if (mismatches != 0) Fail("the find differs from the LIKE query");
 }
 
+// The connection made at every start: many opens per sample, each being far
+// below a millisecond. Besides the open it looks for the template and reads
+// the table's first page, so up to about three opens' worth is expected.
+void BenchConnect(const QString& resources, const QDir& work) {
+  constexpr int kOpens = 200;
+  AppPaths::SetResourcesFolderForTesting(resources);
+  const QString support = work.filePath("support");
+  QDir().mkpath(support);
+  AppPaths::SetApplicationSupportFolderForTesting(support);
+  CopyFresh(QDir(resources).filePath("AJ1.sqlite"), InfoDB::WorkingCopyPath());
+  const double ours = Median({}, [&] {
+    for (int i = 0; i < kOpens; ++i) {
+      if (!InfoDB::Connect()) Fail("the working copy cannot be connected");
+    }
+  });
+  InfoDB::ResetForTesting();
+  const double plain = Median({}, [&] {
+    for (int i = 0; i < kOpens; ++i) {
+      Sqlite::Connection db;
+      if (!db.Open(InfoDB::WorkingCopyPath(), Sqlite::OpenMode::ReadWrite))
+        Fail(db.LastError());
+    }
+  });
+  PrintRatio("connect", ours, plain, 3.0, "plain open");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -291,5 +320,6 @@ int main(int argc, char* argv[]) {
   BenchRebuild(templatePath, folder);
   BenchGlyphsImport(templatePath, folder);
   BenchGsubFind(resources, folder);
+  BenchConnect(resources, folder);
   return 0;
 }

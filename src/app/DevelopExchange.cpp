@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "glyphdb/DatabaseAlerts.h"
+#include "glyphdb/ImportFile.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/DialogSeam.h"
@@ -33,7 +34,7 @@ constexpr Kind kKinds[] = {
 // Runs the updates; the statement is finalised before the caller ends the
 // transaction.
 bool RunUpdates(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
-                QString* error) {
+                QString* error, int* changed) {
   Sqlite::Statement update(
       db,
       QStringLiteral("UPDATE AJ1 SET %1 = ?1 WHERE cid = ?2").arg(QLatin1String(column)));
@@ -49,6 +50,7 @@ bool RunUpdates(Sqlite::Connection& db, const char* column, const QList<Entry>& 
       *error = update.Error();
       return false;
     }
+    *changed += db.Changes();
   }
   return true;
 }
@@ -109,7 +111,7 @@ QList<Entry> ParseFile(const QString& text) {
 }
 
 bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
-                 QString* error) {
+                 QString* error, int* changed) {
   Sqlite::Transaction transaction(db);
   if (!transaction.IsActive()) {
     *error = transaction.Error();
@@ -117,11 +119,13 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
   }
   // On failure the transaction rolls back as it goes out of scope, before
   // any later statement can run on the shared connection.
-  if (!RunUpdates(db, column, entries, error)) return false;
+  int written = 0;
+  if (!RunUpdates(db, column, entries, error, &written)) return false;
   if (!transaction.Commit()) {
     *error = transaction.Error();
     return false;
   }
+  if (changed) *changed = written;
   return true;
 }
 
@@ -147,8 +151,12 @@ void DevelopExportWithKind(const QString& kind) {
       QStringLiteral("Develop-") + kind + QStringLiteral(".csv"), QString(),
       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
   if (path.isEmpty()) return;
-  // A file that cannot be written ends the export without a message.
-  if (FileSave::WriteAll(path, FileBytes(lines)).isEmpty()) General::NoteFileUsed(path);
+  if (const QString reason = FileSave::WriteAll(path, FileBytes(lines));
+      !reason.isEmpty()) {
+    DatabaseAlerts::ShowWriteError(reason);
+    return;
+  }
+  General::NoteFileUsed(path);
 }
 
 void DevelopImportWithKind(const QString& kind) {
@@ -156,7 +164,11 @@ void DevelopImportWithKind(const QString& kind) {
   if (column == nullptr) return;
   const QString path = General::ShowOpenPanel(QString());
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  const TextFile::Content file = TextFile::Read(path);
+  const TextFile::Content file = ImportFile::Read(path);
+  if (file.notUtf8) {
+    ImportFile::ShowNotUtf8(path);
+    return;
+  }
   if (!file.ok()) {
     ShowFileError();
     return;
@@ -164,8 +176,13 @@ void DevelopImportWithKind(const QString& kind) {
   General::NoteFileUsed(path);
   if (file.text.isEmpty()) return;  // nothing to import
   QString error;
-  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file.text), &error)) {
+  int changed = 0;
+  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file.text), &error, &changed)) {
     DatabaseAlerts::ShowBulkError(error);
+    return;
+  }
+  if (changed == 0) {
+    ImportFile::ShowNothingImported();
     return;
   }
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),

@@ -42,20 +42,24 @@ QList<Entry> ParseFile(const QString& text);
 
 // Writes each entry's value into the column of the row with its CID, in one
 // transaction: committed when every statement succeeded, otherwise rolled
-// back before this returns, with *error set.
+// back before this returns, with *error set. *changed, when given, counts the
+// rows written.
 bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
-                 QString* error);
+                 QString* error, int* changed = nullptr);
 
 // Sets glyphs to "" for CIDs 0 to 23059 in one transaction, as WriteColumn.
 bool ClearGlyphsNames(Sqlite::Connection& db, QString* error);
 
 // The commands of the Develop menu and of File > Remove Glyphs Names.
 // Export: asks for a file ("Develop-<kind>.csv" on the Desktop) and writes
-// the kind's column into it; a query error shows the "DB Error: " alert.
+// the kind's column into it; a query error shows the "DB Error: " alert, a
+// file that cannot be written "Error accessing file." with the reason.
 void DevelopExportWithKind(const QString& kind);
 // Import: asks for a file and writes its values into the kind's column; a
-// file that cannot be read shows "Error accessing file." and changes nothing;
-// a failing statement shows "DB Error: " and changes nothing.
+// file that cannot be read shows "Error accessing file." and changes nothing,
+// as does a file that is not UTF-8, with an alert that says so; a failing
+// statement shows "DB Error: " and changes nothing. An import that wrote no
+// row says so instead of the success alert.
 void DevelopImportWithKind(const QString& kind);
 // Empties every Glyphs name and forgets the recorded Glyphs version.
 void RemoveAllGlyphsName();

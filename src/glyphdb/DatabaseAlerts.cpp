@@ -18,4 +18,8 @@ void ShowBulkError(const QString& message) {
   DialogSeam::Current().ShowMessage(QStringLiteral("DB Error: ") + message);
 }
 
+void ShowWriteError(const QString& reason) {
+  General::ShowAlertOK(QStringLiteral("Error accessing file."), reason);
+}
+
 }  // namespace DatabaseAlerts

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The fixed English alerts with which the glyph data store reports database
-// failures.
+// and file failures.
 namespace DatabaseAlerts {
 
 // A failed query: OK alert "Error" with "DB Error: " and the message.
@@ -14,5 +14,9 @@ void ShowConnectionError(const QString& message);
 
 // A failed statement of a bulk change: the plain message box "DB Error: ".
 void ShowBulkError(const QString& message);
+
+// An export file that could not be written: OK alert "Error accessing file."
+// with the system's reason, as the other exports report it.
+void ShowWriteError(const QString& reason);
 
 }  // namespace DatabaseAlerts

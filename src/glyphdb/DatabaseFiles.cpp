@@ -14,6 +14,7 @@ namespace DatabaseFiles {
 namespace {
 
 const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
+bool gMoveFails = false;
 
 void SetError(QString* error, const QString& text) {
   if (error) *error = text;
@@ -58,6 +59,10 @@ bool MoveToFreeName(const QString& path, const QString& to, QString* error) {
     SetError(error, QStringLiteral("%1 exists already").arg(to));
     return false;
   }
+  if (gMoveFails) {
+    SetError(error, QStringLiteral("%1 cannot be renamed").arg(path));
+    return false;
+  }
   for (const char* suffix : kCompanions) {
     const QString companion = path + QLatin1String(suffix);
     const QString target = to + QLatin1String(suffix);
@@ -89,5 +94,7 @@ bool Replace(const QString& source, const QString& target, QString* error) {
   SyncFolder(target);
   return true;
 }
+
+void SetMoveFailureForTesting(bool fail) { gMoveFails = fail; }
 
 }  // namespace DatabaseFiles

@@ -24,4 +24,8 @@ bool MoveToFreeName(const QString& path, const QString& to, QString* error = nul
 // either the old target or the complete source.
 bool Replace(const QString& source, const QString& target, QString* error = nullptr);
 
+// Test-only: make MoveToFreeName fail as in a folder that cannot be written
+// (a test running as root is not stopped by permissions).
+void SetMoveFailureForTesting(bool fail);
+
 }  // namespace DatabaseFiles

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "glyphdb/DatabaseAlerts.h"
+#include "glyphdb/ImportFile.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/DialogSeam.h"
@@ -55,8 +56,14 @@ void Get() {
   const auto names = ImportMapFile(chosen);
   if (!names) return;
   QString error;
-  if (!WriteNames(InfoDB::DB(), *names, &error)) {
+  int changed = 0;
+  if (!WriteNames(InfoDB::DB(), *names, &error, &changed)) {
     DatabaseAlerts::ShowBulkError(error);
+    return;
+  }
+  // A recorded version claims the names of that editor are in the table.
+  if (changed == 0) {
+    ImportFile::ShowNothingImported();
     return;
   }
   Preferences::pGlyphsVerInfo = GetVerInfo(chosen);
@@ -94,20 +101,22 @@ std::optional<NameMap> ImportMapFile(const QString& bundle) {
     General::ShowAlertOK(QStringLiteral("Not found MapFileAdobe-Japan1.txt"), QString());
     return std::nullopt;
   }
-  QFile file(path);
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+  const TextFile::Content file = ImportFile::Read(path);
+  if (file.notUtf8) {
+    ImportFile::ShowNotUtf8(path);
+    return std::nullopt;
+  }
+  if (!file.ok()) {
     General::ShowAlertOK(QStringLiteral("Error accessing"), QString());
     return std::nullopt;
   }
-  if (bytes.isEmpty()) {
+  if (file.text.isEmpty()) {
     General::ShowAlertOK(
         QStringLiteral("There is something wrong with MapFileAdobe-Japan1.txt"),
         QString());
     return std::nullopt;
   }
-  return ParseMap(QString::fromUtf8(bytes));
+  return ParseMap(file.text);
 }
 
 NameMap ParseMap(const QString& text) {
@@ -126,7 +135,9 @@ NameMap ParseMap(const QString& text) {
   return map;
 }
 
-bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error) {
+bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error,
+                int* changed) {
+  int written = 0;
   Sqlite::Transaction transaction(db);
   if (!transaction.IsActive()) {
     *error = transaction.Error();
@@ -144,11 +155,13 @@ bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error) {
       *error = update.Error();
       return false;
     }
+    written += db.Changes();
   }
   if (!transaction.Commit()) {
     *error = transaction.Error();
     return false;
   }
+  if (changed) *changed = written;
   return true;
 }
 

@@ -30,8 +30,8 @@ bool IsGlyphsAppName(const QString& name);
 // The first map file that exists inside the application, or "".
 QString MapFilePath(const QString& bundle);
 
-// Reads the application's map file; nullopt after an alert when there is no
-// map file, it cannot be read or it is empty.
+// Reads the application's map file as UTF-8; nullopt after an alert when
+// there is no map file, it cannot be read, it is not UTF-8 or it is empty.
 std::optional<NameMap> ImportMapFile(const QString& bundle);
 
 // The map of a map file's text: lines of at least two TAB-separated fields,
@@ -40,8 +40,10 @@ std::optional<NameMap> ImportMapFile(const QString& bundle);
 NameMap ParseMap(const QString& text);
 
 // Writes the names into AJ1 on db in one transaction; false with *error set
-// when a statement fails, and then nothing is changed.
-bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error);
+// when a statement fails, and then nothing is changed. *changed, when given,
+// counts the rows written.
+bool WriteNames(Sqlite::Connection& db, const NameMap& names, QString* error,
+                int* changed = nullptr);
 
 // The version text "<short version>-<build>" of the application's
 // Contents/Info.plist; "" when there is none.

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/DatabaseFiles.h"
+#include "glyphdb/ImportFile.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
 #include "shared/AppPaths.h"
@@ -33,6 +35,26 @@ QString kLines_were_skipped(const QString& lang = {}) {
   return Localization::Lookup(
       "InfoDB.kLines_were_skipped",
       "It was imported into the database, but %1 of %2 lines were skipped.", lang);
+}
+
+// The start-up offer for a damaged working copy.
+QString kThe_database_file_is_damaged(const QString& lang = {}) {
+  return Localization::Lookup("InfoDB.kThe_database_file_is_damaged",
+                              "The database file \u201C%1\u201D is damaged and cannot be "
+                              "used.",
+                              lang);
+}
+
+QString kReplace_it_with_a_fresh_copy(const QString& lang = {}) {
+  return Localization::Lookup(
+      "InfoDB.kReplace_it_with_a_fresh_copy",
+      "%1\n\nReplace it with a fresh copy of the original database file? The damaged "
+      "file is kept beside it as \u201C%2\u201D. Choose Cancel to quit.",
+      lang);
+}
+
+void ShowUnableToImport() {
+  DialogSeam::Current().ShowMessage(QStringLiteral("Error: Unable to import the file."));
 }
 
 // Runs sql with argument bound as ?1 and hands each row to onRow until it
@@ -82,13 +104,17 @@ bool CopyTemplate(const QString& templatePath, const QString& copyPath) {
 }
 
 // Closes DB() when it is connected to path, so that no statement is open on a
-// file that is about to be renamed or deleted.
-bool ReleaseFile(const QString& path, QString* error) {
+// file that is about to be renamed or deleted; *closed tells whether it was.
+bool ReleaseFile(const QString& path, QString* error, bool* closed = nullptr) {
+  if (closed) *closed = false;
   if (!DB().IsOpen() ||
       QFileInfo(DB().Path()).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
     return true;
   }
-  if (DB().Close()) return true;
+  if (DB().Close()) {
+    if (closed) *closed = true;
+    return true;
+  }
   if (error) *error = DB().LastError();
   return false;
 }
@@ -98,6 +124,85 @@ QString BackupStem(const QString& path) {
       QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   return QStringLiteral("AJ1-") +
          Regex::ReplaceAll(stamp, QStringLiteral("[ :]"), QStringLiteral("-"));
+}
+
+constexpr int kBackupNames = 10000;
+
+// The n-th backup name of a stem, n from 1: "-2", "-3", ... from the second.
+QString BackupName(const QString& stem, int n) {
+  return n == 1 ? stem + QStringLiteral(".sqlite")
+                : QStringLiteral("%1-%2.sqlite").arg(stem).arg(n);
+}
+
+// The backup name the working copy at path would get now.
+QString FreeBackupName(const QString& path) {
+  const QDir folder = QFileInfo(path).dir();
+  const QString stem = BackupStem(path);
+  for (int n = 1; n < kBackupNames; ++n) {
+    const QString name = BackupName(stem, n);
+    if (DatabaseFiles::IsFree(folder.filePath(name))) return name;
+  }
+  return {};
+}
+
+enum class Health { Usable, Damaged, Unreachable };
+
+struct Check {
+  Health health = Health::Usable;
+  QString reason;  // why it is not usable
+};
+
+// Connects DB() to the working copy at path and makes sure it holds the
+// table AJ1 with the columns every statement reads. Only the schema and the
+// table's first page are read, so that start-up stays fast. A file that is no
+// database, is damaged or lacks the table is Damaged; one that cannot be
+// reached (locked, say) is Unreachable. DB() stays open only when Usable.
+Check OpenWorkingCopy(const QString& path) {
+  // Read-write without create: a copy that vanished is an error, never a new
+  // empty database.
+  if (!DB().Open(path, Sqlite::OpenMode::ReadWrite)) {
+    return {DB().OpenFailedOnDamage() ? Health::Damaged : Health::Unreachable,
+            DB().LastError()};
+  }
+  Check check;
+  {
+    Sqlite::Statement probe(
+        DB(), QStringLiteral("SELECT %1 FROM AJ1 LIMIT 1").arg(GlyphRow::SelectList()));
+    if (!probe.IsValid()) {
+      check = {probe.FailedOnSchema() || probe.FailedOnDamage() ? Health::Damaged
+                                                                : Health::Unreachable,
+               probe.Error()};
+    } else if (probe.Step() == Sqlite::StepResult::Error) {
+      check = {probe.FailedOnDamage() ? Health::Damaged : Health::Unreachable,
+               probe.Error()};
+    }
+  }
+  if (check.health != Health::Usable) DB().Close();
+  return check;
+}
+
+// Asks whether the damaged working copy may be replaced by a fresh copy of
+// the template, the damaged file kept beside it under its backup name. False
+// when the user declined (the caller ends the application) or after a Quit
+// alert when the replacement failed.
+bool ReplaceDamagedCopy(const QString& templatePath, const QString& copyPath,
+                        const QString& reason) {
+  const bool replace = General::ShowAlertYesNo(
+      kThe_database_file_is_damaged().arg(QDir::toNativeSeparators(copyPath)),
+      kReplace_it_with_a_fresh_copy().arg(reason, FreeBackupName(copyPath)));
+  if (!replace) return false;
+  QString error;
+  if (RenameFile(&error).isEmpty()) {
+    General::ShowAlertQuit(QStringLiteral("Error"), error);
+    return false;
+  }
+  if (!CopyTemplate(templatePath, copyPath)) {
+    General::ShowAlertQuit(
+        Localized::The_database_file_could_not_be_copied_Check_the_access_authority(),
+        QDir::toNativeSeparators(QFileInfo(copyPath).absolutePath()));
+    return false;
+  }
+  return true;
 }
 
 // Swaps the freshly built file in for the working copy and reconnects. On
@@ -155,10 +260,13 @@ bool Connect() {
     return false;
   }
   gDBFile = copyPath;
-  // Read-write without create: a copy that vanished is an error, never a new
-  // empty database.
-  if (!DB().Open(copyPath, Sqlite::OpenMode::ReadWrite)) {
-    DatabaseAlerts::ShowConnectionError(DB().LastError());
+  Check check = OpenWorkingCopy(copyPath);
+  if (check.health == Health::Damaged) {
+    if (!ReplaceDamagedCopy(templatePath, copyPath, check.reason)) return false;
+    check = OpenWorkingCopy(copyPath);
+  }
+  if (check.health != Health::Usable) {
+    DatabaseAlerts::ShowConnectionError(check.reason);
     return false;
   }
   return true;
@@ -174,13 +282,13 @@ void RemoveFile() {
 QString RenameFile(QString* error) {
   const QString path = WorkingCopyPath();
   if (!QFileInfo::exists(path)) return {};
-  if (!ReleaseFile(path, error)) return {};
+  bool closed = false;
+  if (!ReleaseFile(path, error, &closed)) return {};
   const QDir folder = QFileInfo(path).dir();
   const QString stem = BackupStem(path);
   QString reason;
-  for (int n = 1; n < 10000; ++n) {
-    const QString name = n == 1 ? stem + QStringLiteral(".sqlite")
-                                : QStringLiteral("%1-%2.sqlite").arg(stem).arg(n);
+  for (int n = 1; n < kBackupNames; ++n) {
+    const QString name = BackupName(stem, n);
     const QString target = folder.filePath(name);
     if (!DatabaseFiles::IsFree(target)) continue;
     if (DatabaseFiles::MoveToFreeName(path, target, &reason)) return name;
@@ -188,6 +296,8 @@ QString RenameFile(QString* error) {
     if (DatabaseFiles::IsFree(target)) break;
   }
   if (error) *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
+  // The working copy stayed where it was: it stays in use.
+  if (closed) DB().Open(path, Sqlite::OpenMode::ReadWrite);
   return {};
 }
 
@@ -260,21 +370,36 @@ void ExportAll() {
       General::ShowSavePanel(QStringLiteral("Devalop-All.csv"), QString(), desktop);
   if (chosen.isEmpty()) return;
   // Written beside and renamed into place: an earlier file survives a failure.
-  if (FileSave::WriteAll(chosen, *text).isEmpty()) General::NoteFileUsed(chosen);
+  if (const QString reason = FileSave::WriteAll(chosen, *text); !reason.isEmpty()) {
+    DatabaseAlerts::ShowWriteError(reason);
+    return;
+  }
+  General::NoteFileUsed(chosen);
 }
 
 void Make() {
   const QString chosen = General::ShowOpenPanel(QString());
   if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
-  const TextFile::Content file = TextFile::Read(chosen);
+  const TextFile::Content file = ImportFile::Read(chosen);
+  if (file.notUtf8) {
+    ImportFile::ShowNotUtf8(chosen);
+    return;
+  }
   if (!file.ok()) {
-    DialogSeam::Current().ShowMessage(
-        QStringLiteral("Error: Unable to import the file."));
+    ShowUnableToImport();
     return;
   }
   General::NoteFileUsed(chosen);
   const auto lines = WholeTable::DataLines(file.text);
   if (!lines) return;
+  // A file without a single table line (a list of characters, say) would
+  // leave an empty table in place of the user's: nothing is imported.
+  if (std::none_of(lines->begin(), lines->end(), [](const QString& line) {
+        return WholeTable::RowFields(line).has_value();
+      })) {
+    ShowUnableToImport();
+    return;
+  }
 
   // The new table is built completely beside the working copy and only then
   // renamed over it, so that neither a failure nor a crash loses the old one.

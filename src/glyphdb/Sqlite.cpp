@@ -10,6 +10,11 @@ namespace {
 
 const QString kNotOpen = QStringLiteral("database is not open");
 
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // UTF-8 bytes of a value as text. A leading U+FEFF is part of the value, not
 // a byte-order mark, so it is kept (QString::fromUtf8 would drop it).
 QString DecodeValue(QByteArrayView bytes) {
@@ -56,7 +61,8 @@ Connection::~Connection() {
 Connection::Connection(Connection&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)),
       path_(std::move(other.path_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      openErrorCode_(other.openErrorCode_) {}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
   if (this == &other) return *this;
@@ -64,6 +70,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
   db_ = std::exchange(other.db_, nullptr);
   path_ = std::move(other.path_);
   error_ = std::move(other.error_);
+  openErrorCode_ = other.openErrorCode_;
   return *this;
 }
 
@@ -71,20 +78,25 @@ bool Connection::Open(const QString& path, OpenMode mode) {
   ConfigureOnce();
   if (db_ && !Close()) return false;
   error_.clear();
+  openErrorCode_ = 0;
   sqlite3* db = nullptr;
   const QByteArray file = path.toUtf8();
   const int rc = sqlite3_open_v2(file.constData(), &db, OpenFlags(mode), nullptr);
   if (rc != SQLITE_OK) {
     error_ = db ? QString::fromUtf8(sqlite3_errmsg(db))
                 : QString::fromUtf8(sqlite3_errstr(rc));
+    openErrorCode_ = rc;
     sqlite3_close(db);
     return false;
   }
   sqlite3_extended_result_codes(db, 1);
   // SQLite reads the file only at the first statement; reading the schema
   // here makes a file that is no database fail at the open.
-  if (sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (const int schema =
+          sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+      schema != SQLITE_OK) {
     error_ = QString::fromUtf8(sqlite3_errmsg(db));
+    openErrorCode_ = schema;
     sqlite3_close(db);
     return false;
   }
@@ -126,7 +138,11 @@ bool Connection::Exec(const QString& sql) {
   return true;
 }
 
+bool Connection::OpenFailedOnDamage() const { return IsDamage(openErrorCode_); }
+
 bool Connection::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
 // ----------------------------------------------------------------- Statement
 
@@ -149,6 +165,12 @@ Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 bool Statement::FailedOnConstraint() const {
   return (errorCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
+bool Statement::FailedOnDamage() const { return IsDamage(errorCode_); }
+
+bool Statement::FailedOnSchema() const {
+  return stmt_ == nullptr && (errorCode_ & 0xff) == SQLITE_ERROR;
 }
 
 void Statement::RememberError() {

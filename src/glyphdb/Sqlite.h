@@ -40,6 +40,9 @@ class Connection {
 
   // The message of the last failure on this connection.
   QString LastError() const;
+  // Whether the last failed Open found a file that is no intact database
+  // (damaged, or not a database at all), rather than one it could not reach.
+  bool OpenFailedOnDamage() const;
 
   // Runs fixed SQL without results or parameters (BEGIN, CREATE TABLE, ...).
   // Never pass text from outside here: use a Statement with bound values.
@@ -48,12 +51,16 @@ class Connection {
   // True while an explicit transaction is open.
   bool InTransaction() const;
 
+  // The rows the last finished INSERT, UPDATE or DELETE changed.
+  int Changes() const;
+
   sqlite3* Handle() const { return db_; }
 
  private:
   sqlite3* db_ = nullptr;
   QString path_;
   QString error_;
+  int openErrorCode_ = 0;
 };
 
 enum class StepResult { Row, Done, Error };
@@ -97,6 +104,11 @@ class Statement {
 
   // Whether the last failure broke a constraint (a duplicate key, say).
   bool FailedOnConstraint() const;
+  // Whether the last failure came from a damaged database file.
+  bool FailedOnDamage() const;
+  // Whether the statement could not be prepared because the database lacks a
+  // table or column it names (a fixed statement has no other SQL error).
+  bool FailedOnSchema() const;
   // The message of the last failure of this statement.
   const QString& Error() const { return error_; }
 

@@ -12,17 +12,16 @@
 #include "mainwindow/GlyphSearches.h"
 #include "shared/CodePoint.h"
 #include "shared/DialogSeam.h"
-#include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/SearchField.h"
 
 namespace {
 
-// A list query that fails leaves the application in no state to go on.
-bool RowsOrQuit(const GlyphQueries::Rows& found) {
+// A list query that fails is reported as the lookups report theirs; the
+// window and the user's work stay, and the next search may succeed.
+bool RowsOrAlert(const GlyphQueries::Rows& found) {
   if (found.ok()) return true;
-  General::ShowAlertQuit(QStringLiteral("Error"),
-                         QStringLiteral("Error: ") + found.error);
+  DatabaseAlerts::ShowQueryError(found.error);
   return false;
 }
 
@@ -49,7 +48,7 @@ void DocumentSearches::SupplementPopupChanged() {
   if (popup->currentIndex() == -1) return;
   window_->Initialize(DocumentWindow::Keep::Supplement);
   const GlyphQueries::Rows found = GlyphSearches::Supplement(popup->currentIndex());
-  if (!RowsOrQuit(found)) return;
+  if (!RowsOrAlert(found)) return;
   ResultView view;
   view.title = popup->currentText();
   window_->ShowResult(found.rows, view);
@@ -99,7 +98,7 @@ void DocumentSearches::NameFieldPressed() {
   if (t.isEmpty()) return;
   const GlyphQueries::Rows found =
       GlyphSearches::Name(t, window_->addGlyphsBox()->isChecked());
-  if (!RowsOrQuit(found)) return;
+  if (!RowsOrAlert(found)) return;
   if (found.rows.isEmpty()) return;
   ResultView view;
   view.select = [t](const GlyphRow& row) { return GlyphSearches::NameSelects(row, t); };

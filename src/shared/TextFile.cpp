@@ -44,6 +44,7 @@ Content Read(const QString& path, Utf8 decoding) {
   if (!valid && decoding == Utf8::Strict) {
     content.text.clear();
     content.error = QStringLiteral("The file is not UTF-8 text.");
+    content.notUtf8 = true;
     return content;
   }
   if (content.text.startsWith(QChar(0xFEFF))) content.text.remove(0, 1);

@@ -19,6 +19,8 @@ struct Content {
   QString text;
   // Empty when the file was read; otherwise why it was not.
   QString error;
+  // The file was read but refused by a strict read as not UTF-8.
+  bool notUtf8 = false;
   bool ok() const { return error.isEmpty(); }
 };
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/DevelopExchange.h"
+#include "common/FileSizeLimit.h"
 #include "common/ScriptedDialogs.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
@@ -168,6 +169,63 @@ TEST_F(DevelopExchangeTest, UnreadableFileChangesNothing) {
   DevelopExchange::DevelopImportWithKind("SemanticName");
   EXPECT_TRUE(dialogs_.messages.isEmpty());
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+// Only UTF-8 is read: a Latin-1 file or a spreadsheet's UTF-16 "Unicode
+// Text" is refused with an alert, and an import that writes no row says so.
+TEST_F(DevelopExchangeTest, ImportsThatWouldWriteNothingOrGarbageSaySo) {
+  AddRow("0", "", "old", "");
+  AddRow("1", "", "old", "");
+  const QString text = QStringLiteral("0\tcaf\u00E9\n1\tna\u00EFve");
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  const QString notUtf8 =
+      "OK|\u201Cin.csv\u201D is not UTF-8 text.|Nothing was imported. Save the file as "
+      "UTF-8 and import it again.";
+  const QString nothing =
+      "OK|Nothing was imported into the database.|No line of the file names a CID of "
+      "the table.";
+  const struct {
+    QByteArray bytes;
+    QString alert;
+  } cases[] = {
+      {text.toLatin1(), notUtf8},
+      {utf16, notUtf8},
+      {"7\tno such row\nno tab", nothing},
+  };
+  for (const auto& c : cases) {
+    dialogs_.alerts.clear();
+    dialogs_.fileAnswers = {WriteFile("in.csv", c.bytes)};
+    DevelopExchange::DevelopImportWithKind("SemanticName");
+    EXPECT_EQ(dialogs_.AlertLines(), QStringList{c.alert});
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_EQ(Value("name", "0"), "old");
+    EXPECT_EQ(Value("name", "1"), "old");
+  }
+
+  // The same text in UTF-8, a byte-order mark before it, is imported.
+  dialogs_.alerts.clear();
+  dialogs_.fileAnswers = {WriteFile("in.csv", "\xEF\xBB\xBF" + text.toUtf8())};
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_EQ(Value("name", "0"), QStringLiteral("caf\u00E9"));
+  EXPECT_EQ(Value("name", "1"), QStringLiteral("na\u00EFve"));
+  EXPECT_EQ(dialogs_.alerts.size(), 1);
+}
+
+TEST_F(DevelopExchangeTest, AnExportThatCannotBeWrittenIsReported) {
+  AddRow("0", "0020", "space", "");
+  WriteFile("old.csv", "old");
+  dialogs_.fileAnswers = {Path("old.csv"), Path("missing/out.csv")};
+  {
+    const FileSizeLimit full(4);
+    DevelopExchange::DevelopExportWithKind("CMap");
+  }
+  DevelopExchange::DevelopExportWithKind("CMap");
+  ASSERT_EQ(dialogs_.alerts.size(), 2);
+  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|File too large");
+  EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
+  EXPECT_FALSE(dialogs_.alerts[1].explanation.isEmpty());
+  EXPECT_EQ(ReadFile(Path("old.csv")), "old");
 }
 
 TEST_F(DevelopExchangeTest, ExportedFileImportsBackUnchanged) {

@@ -263,8 +263,8 @@ TEST_F(SearchWindowTest, NameDiffListsDifferingRowsWhileAVersionIsRecorded) {
 }
 
 // A lookup that fails inside a walk over many CIDs alerts once and ends the
-// walk; a failing list query ends the application.
-TEST_F(SearchWindowTest, FailingLookupsAlertOnceAndAFailingListQueryQuits) {
+// walk; a failing list query alerts too. No search ends the application.
+TEST_F(SearchWindowTest, FailingQueriesAlertAndNoSearchEndsTheApplication) {
   ASSERT_TRUE(InfoDB::DB().Exec("ALTER TABLE AJ1 RENAME TO Moved"));
   Press(window_->gsubField(), "hkna");
   window_->cidListPopup()->setCurrentIndex(0);
@@ -275,10 +275,16 @@ TEST_F(SearchWindowTest, FailingLookupsAlertOnceAndAFailingListQueryQuits) {
                          "OK|Error|DB Error: no such table: AJ1"}));
   EXPECT_FALSE(General::QuitRequested());
 
+  dialogs_.alerts.clear();
   window_->supplementPopup()->setCurrentIndex(3);
-  ASSERT_EQ(dialogs_.alerts.size(), 3);
-  EXPECT_TRUE(dialogs_.AlertLines().last().endsWith("|Error|Error: no such table: AJ1"));
-  EXPECT_TRUE(General::QuitRequested());
+  Press(window_->nameField(), "Kana.Hiragana.a");
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList(2, "OK|Error|DB Error: no such table: AJ1"));
+  EXPECT_FALSE(General::QuitRequested());
+
+  ASSERT_TRUE(InfoDB::DB().Exec("ALTER TABLE Moved RENAME TO AJ1"));
+  Press(window_->nameField(), "Kana.Hiragana.a");
+  EXPECT_EQ(SelectedCID(), QStringLiteral("843"));
 }
 
 }  // namespace

@@ -137,6 +137,48 @@ TEST_F(StartupTest, QuitAlertsLetTheRestOfTheStartUpRunThenNoWindow) {
   }
 }
 
+// An empty working copy (as a full disk can leave one) is offered for
+// replacement at start: declined, the run ends; accepted, it starts on a
+// fresh copy and keeps the empty file as a backup.
+TEST_F(StartupTest, AnEmptyWorkingCopyIsReplacedOnlyWhenTheUserAgrees) {
+  for (const bool agree : {false, true}) {
+    SCOPED_TRACE(agree);
+    TearDown();
+    for (const QString& folder : {resources_.path(), support_.path()}) {
+      QDir(folder).removeRecursively();
+      QDir().mkpath(folder);
+    }
+    SetUp();
+    dialogs_.alerts.clear();
+    ProvideResources({"tx", "spot"});
+    ProvideResources(AllDatabases());
+    ProvideFont(true);
+    QFile empty(SupportPath("AJ1.sqlite"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    dialogs_.alertAnswers = {agree};
+    App& app = MakeApp();
+    EXPECT_EQ(app.Start(), agree);
+    ASSERT_GE(dialogs_.alerts.size(), 1);
+    EXPECT_EQ(dialogs_.alerts[0].kind, DialogSeam::AlertKind::YesNo);
+    EXPECT_TRUE(dialogs_.alerts[0].message.contains(SupportPath("AJ1.sqlite")));
+    const QStringList backups =
+        QDir(support_.path()).entryList({"AJ1-*.sqlite"}, QDir::Files);
+    if (!agree) {
+      EXPECT_EQ(dialogs_.AlertLines().mid(1), QStringList{kNoAJ1});
+      EXPECT_TRUE(General::QuitRequested());
+      EXPECT_TRUE(backups.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(dialogs_.alerts.size(), 1);
+    EXPECT_EQ(app.GetAllWindow1().size(), 1);
+    EXPECT_EQ(InfoDB::FindDatabaseRowWithCID("23059")->cid, "23059");
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(QFileInfo(SupportPath(backups[0])).size(), 0);
+  }
+}
+
 TEST_F(StartupTest, AboutItemIsWordedByLanguage) {
   ProvideResources({"tx", "spot"});
   ProvideResources(AllDatabases());

@@ -31,13 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QList<DevelopExchange::Entry> entries = DevelopExchange::ParseFile(text);
   QHash<QString, QString> expected;
   for (int cid = 0; cid < kRows; ++cid) expected.insert(QString::number(cid), "old");
+  int matching = 0;  // entries whose CID names a row: each writes that row
   for (const auto& entry : entries) {
     FUZZ_CHECK(!entry.cid.contains(u'\t') && !entry.cid.contains(u'\n'));
     FUZZ_CHECK(!entry.value.contains(u'\t') && !entry.value.contains(u'\r'));
-    if (expected.contains(entry.cid)) expected[entry.cid] = entry.value;
+    if (!expected.contains(entry.cid)) continue;
+    expected[entry.cid] = entry.value;
+    ++matching;
   }
   QString error;
-  FUZZ_CHECK(DevelopExchange::WriteColumn(db, "name", entries, &error));
+  int changed = -1;
+  FUZZ_CHECK(DevelopExchange::WriteColumn(db, "name", entries, &error, &changed));
+  FUZZ_CHECK(changed == matching);
 
   QStringList lines;
   FUZZ_CHECK(DevelopExchange::ReadColumn(db, "name", &lines, &error));

@@ -38,9 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(insert.Run());
   }
   QString error;
-  FUZZ_CHECK(GlyphsApp::WriteNames(db, map, &error));
+  int changed = -1;
+  FUZZ_CHECK(GlyphsApp::WriteNames(db, map, &error, &changed));
   QHash<QString, QString> expected;
   for (const auto& [cid, name] : map) expected.insert(cid, name);
+  int matching = 0;  // map entries that name a row of the table
+  for (int cid = 0; cid < kRows; ++cid)
+    matching += expected.contains(QString::number(cid));
+  FUZZ_CHECK(changed == matching);
   Sqlite::Statement rows(db, QStringLiteral("SELECT cid, glyphs FROM AJ1"));
   int seen = 0;
   while (rows.Step() == Sqlite::StepResult::Row) {

@@ -162,18 +162,30 @@ TEST_F(GlyphsAppTest, ImportWritesNamesAndRecordsTheVersion) {
   EXPECT_FALSE(InfoDB::DB().InTransaction());
 }
 
-TEST_F(GlyphsAppTest, AnEmptyMapStillCommitsAndRecords) {
+// A map that names no row of the table imports nothing, and its version is
+// not recorded: a recorded version claims that editor's names are in the table.
+TEST_F(GlyphsAppTest, AMapThatWritesNoRowSaysSoAndRecordsNoVersion) {
   ConnectWorkingCopy({Fixtures::Glyph("0", "space", "old")});
-  dialogs_.folderAnswers << MakeBundle("Glyphs.app",
-                                       {{kFrameworkMap, "  \nno tab here\n"}});
+  dialogs_.folderAnswers << MakeBundle(
+      "Glyphs.app", {{kFrameworkMap, "  \nno tab here\n99\tnot-in-table\n"},
+                     {"Contents/Info.plist",
+                      "<key>CFBundleShortVersionString</key><string>3.2</string>"}});
   GlyphsApp::Get();
-  EXPECT_EQ(dialogs_.alerts.size(), 1);
-  EXPECT_EQ(Preferences::pGlyphsVerInfo, "");  // no Info.plist
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"OK|Nothing was imported into the database.|No line of the file "
+                        "names a CID of the table."});
+  EXPECT_EQ(Preferences::pGlyphsVerInfo, "before");
   EXPECT_EQ(Glyphs("0"), "old");
 }
 
 TEST_F(GlyphsAppTest, FailuresEndTheImportWithoutChanges) {
   ConnectWorkingCopy({Fixtures::Glyph("0", "space", "old")});
+  const QString map = QStringLiteral("0\tspace.new");
+  QByteArray utf16Map("\xFF\xFE");
+  utf16Map.append(reinterpret_cast<const char*>(map.utf16()), map.size() * 2);
+  const QByteArray plist =
+      "<key>CFBundleShortVersionString</key><string>3.2</string>"
+      "<key>CFBundleVersion</key><string>3200</string>";
   const struct {
     QString bundle;
     const char* alert;  // "" for none
@@ -184,6 +196,10 @@ TEST_F(GlyphsAppTest, FailuresEndTheImportWithoutChanges) {
       {MakeBundle("Glyphs.app", {}), "OK|Not found MapFileAdobe-Japan1.txt|"},
       {MakeBundle("Glyphs2.app", {{kPluginMap, ""}}),
        "OK|There is something wrong with MapFileAdobe-Japan1.txt|"},
+      {MakeBundle("Glyphs4.app",
+                  {{kPluginMap, utf16Map}, {"Contents/Info.plist", plist}}),
+       "OK|\u201CMapFileAdobeJapan1.txt\u201D is not UTF-8 text.|Nothing was "
+       "imported. Save the file as UTF-8 and import it again."},
   };
   QDir().mkpath(MakeBundle("Glyphs3.app", {}) + "/" +
                 kPluginMap);  // a folder, unreadable

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 
 #include "GlyphdbFixtures.h"
+#include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "shared/AppPaths.h"
+#include "shared/General.h"
 
 namespace {
 
@@ -60,15 +62,17 @@ TEST_F(InfoDBConnectTest, FailuresShowQuitAlerts) {
   EXPECT_EQ(dialogs_.AlertLines(), QStringList{"Quit|AJ1.sqlite is missing.|"});
   EXPECT_EQ(InfoDB::DBFile(), "");
 
-  // A working copy that is no database fails at the connection.
+  // A working copy that cannot be opened fails at the connection.
   dialogs_.alerts.clear();
   Fixtures::MakeAJ1(ResourcePath("AJ1.sqlite"), {Fixtures::Glyph("0")});
-  Fixtures::WriteFile(SupportPath("AJ1.sqlite"), QByteArray(4096, 'x'));
+  ASSERT_TRUE(QFile::remove(SupportPath("AJ1.sqlite")));
+  ASSERT_TRUE(QDir().mkpath(SupportPath("AJ1.sqlite")));
   EXPECT_FALSE(InfoDB::Connect());
   EXPECT_EQ(dialogs_.AlertLines(),
-            QStringList{"Quit|Error|Connection Error: file is not a database"});
+            QStringList{"Quit|Error|Connection Error: unable to open database file"});
   EXPECT_FALSE(InfoDB::DB().IsOpen());
   EXPECT_EQ(InfoDB::DBFile(), SupportPath("AJ1.sqlite"));
+  ASSERT_TRUE(QDir(SupportPath("AJ1.sqlite")).removeRecursively());
 
   // A folder that cannot be made: the copy alert names it.
   dialogs_.alerts.clear();
@@ -80,6 +84,63 @@ TEST_F(InfoDBConnectTest, FailuresShowQuitAlerts) {
             QStringList{"Quit|The database file could not be copied. Check the access "
                         "authority.|" +
                         QDir::toNativeSeparators(blocked)});
+}
+
+// A working copy that is damaged, no database or lacks its table is named
+// and, when the user agrees, replaced by a fresh copy of the template; the
+// damaged file stays beside it under the backup name a reset would give it.
+TEST_F(InfoDBConnectTest, ADamagedWorkingCopyIsReplacedWhenTheUserAgrees) {
+  Fixtures::MakeAJ1(ResourcePath("AJ1.sqlite"), {Fixtures::Glyph("0", "fresh")});
+  // A table of many pages, of which only the first survive.
+  QList<CellRow> many;
+  for (int cid = 0; cid < 2000; ++cid) {
+    many.append(Fixtures::Glyph(QString::number(cid), QString(40, u'n')));
+  }
+  Fixtures::MakeAJ1(ScratchPath("whole.sqlite"), many);
+  const QByteArray truncated =
+      Fixtures::ReadFile(ScratchPath("whole.sqlite")).first(8192);
+  Fixtures::MakeTable(ScratchPath("other.sqlite"), "CREATE TABLE Other (a TEXT)", "Other",
+                      {});
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "no such table: AJ1"},
+      {"garbage", QByteArray(4096, 'x'), "file is not a database"},
+      {"truncated", truncated, "database disk image is malformed"},
+      {"no table", Fixtures::ReadFile(ScratchPath("other.sqlite")), "no such table: AJ1"},
+  };
+  const QString copy = SupportPath("AJ1.sqlite");
+  const QString backup = "AJ1-2024-03-02-14-03-05.sqlite";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InfoDB::ResetForTesting();
+    dialogs_.alerts.clear();
+    QFile::remove(SupportPath(backup));
+    Fixtures::WriteFile(copy, c.bytes);
+    SetModificationTime(copy, QDateTime(QDate(2024, 3, 2), QTime(14, 3, 5)));
+
+    dialogs_.alertAnswers = {false};  // declined: nothing changes
+    EXPECT_FALSE(InfoDB::Connect());
+    EXPECT_FALSE(InfoDB::DB().IsOpen());
+    EXPECT_EQ(Fixtures::ReadFile(copy), c.bytes);
+    const QString offer = "YesNo|The database file \u201C" + copy +
+                          "\u201D is damaged and cannot be used.|" + c.reason +
+                          "\n\nReplace it with a fresh copy of the original database "
+                          "file? The damaged file is kept beside it as \u201C" +
+                          backup + "\u201D. Choose Cancel to quit.";
+    EXPECT_EQ(dialogs_.AlertLines(), QStringList{offer});
+
+    dialogs_.alerts.clear();
+    dialogs_.alertAnswers = {true};
+    EXPECT_TRUE(InfoDB::Connect());
+    EXPECT_EQ(dialogs_.AlertLines(), QStringList{offer});
+    EXPECT_EQ(InfoDB::FindCIDWithName("fresh"), "0");
+    EXPECT_EQ(Fixtures::ReadFile(SupportPath(backup)), c.bytes);
+    EXPECT_FALSE(General::QuitRequested());
+  }
+  EXPECT_EQ(dialogs_.alerts.size(), 1);
 }
 
 TEST_F(InfoDBConnectTest, StaleJournalIsRemovedBeforeACopyIsMade) {
@@ -124,6 +185,20 @@ TEST_F(InfoDBFilesTest, RenameFileMakesBackupsThatNeverOverwrite) {
   // The reset's next Connect reads a fresh copy of the template.
   ASSERT_TRUE(InfoDB::Connect());
   EXPECT_EQ(InfoDB::FindCIDWithName("first"), "0");
+}
+
+// When the working copy cannot be renamed it stays in use, connected.
+TEST_F(InfoDBFilesTest, AFailedRenameKeepsTheCopyConnected) {
+  ConnectWorkingCopy({Fixtures::Glyph("0", "kept")});
+  DatabaseFiles::SetMoveFailureForTesting(true);
+  QString error;
+  const QString backup = InfoDB::RenameFile(&error);
+  DatabaseFiles::SetMoveFailureForTesting(false);
+  EXPECT_EQ(backup, "");
+  EXPECT_EQ(error, SupportPath("AJ1.sqlite") + " cannot be renamed");
+  EXPECT_TRUE(InfoDB::DB().IsOpen());
+  EXPECT_EQ(InfoDB::FindCIDWithName("kept"), "0");
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
 
 TEST_F(InfoDBFilesTest, WithoutAWorkingCopyNothingHappens) {

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "GlyphdbFixtures.h"
+#include "common/FileSizeLimit.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
@@ -47,6 +48,22 @@ TEST_F(WholeTableExportTest, EmptyTableCancelAndFailures) {
   InfoDB::ExportAll();
   EXPECT_EQ(dialogs_.AlertLines(), QStringList{"OK|Error|DB Error: no such table: AJ1"});
   EXPECT_EQ(dialogs_.fileRequests.size(), 2);  // no dialog after a failed query
+}
+
+TEST_F(WholeTableExportTest, AFileThatCannotBeWrittenIsReported) {
+  ConnectWorkingCopy({Fixtures::Glyph("0", "space")});
+  Fixtures::WriteFile(ScratchPath("old.csv"), "old");
+  dialogs_.fileAnswers << ScratchPath("old.csv") << ScratchPath("missing/all.csv");
+  {
+    const FileSizeLimit full(8);
+    InfoDB::ExportAll();
+  }
+  InfoDB::ExportAll();
+  ASSERT_EQ(dialogs_.alerts.size(), 2);
+  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|File too large");
+  EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
+  EXPECT_FALSE(dialogs_.alerts[1].explanation.isEmpty());
+  EXPECT_EQ(Fixtures::ReadFile(ScratchPath("old.csv")), "old");
 }
 
 TEST(WholeTableParseTest, DataLines) {
@@ -172,10 +189,50 @@ TEST_F(RebuildTest, TheSkippedLinesAlertIsTranslated) {
             "データベースに読み込みましたが、2 行のうち 1 行は読み込まれませんでした。");
 }
 
-TEST_F(RebuildTest, AHeaderAloneRebuildsAnEmptyTable) {
-  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n");
-  EXPECT_EQ(dialogs_.alerts.size(), 1);
-  EXPECT_EQ(Fixtures::CountRows(SupportPath("AJ1.sqlite")), 0);
+// A rebuild that would make no row would only throw the user's table away.
+TEST_F(RebuildTest, AFileWithoutATableLineChangesNothing) {
+  for (const char* text : {
+           "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n",
+           "\xE6\xBC\xA2\n\xE5\xAD\x97",  // a list of characters
+           "header\nx1\t0\tfull\n\n-1\t0\tfull",
+       }) {
+    dialogs_.messages.clear();
+    Rebuild(text);
+    EXPECT_EQ(dialogs_.messages, QStringList{"Error: Unable to import the file."})
+        << text;
+    EXPECT_TRUE(dialogs_.alerts.isEmpty());
+    ExpectOldCopyConnected();
+  }
+}
+
+// Only UTF-8 is read (a leading byte-order mark dropped); any other encoding
+// is refused before the working copy is touched.
+TEST_F(RebuildTest, AFileThatIsNotUtf8IsRefused) {
+  const QString text = QStringLiteral(
+      "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n"
+      "30\t0\tfull\tfull\t00E9\t\u00E9\t\t");
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  const QByteArray notUtf8[] = {
+      utf16,
+      text.toLatin1(),
+      QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+  };
+  for (const QByteArray& bytes : notUtf8) {
+    dialogs_.alerts.clear();
+    Rebuild(bytes);
+    EXPECT_EQ(
+        dialogs_.AlertLines(),
+        QStringList{"OK|\u201Cin.csv\u201D is not UTF-8 text.|Nothing was imported. "
+                    "Save the file as UTF-8 and import it again."});
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    ExpectOldCopyConnected();
+  }
+
+  dialogs_.alerts.clear();
+  Rebuild("\xEF\xBB\xBF" + text.toUtf8());
+  EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
+            QStringList{"30|0|full|full|00E9|\u00E9|||<null>"});
 }
 
 TEST_F(RebuildTest, NothingHappensForCancelMissingOrEmptyFiles) {
