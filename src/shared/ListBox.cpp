@@ -116,23 +116,27 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   // long names): the columns never cut a text.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAttribute(Qt::WA_MacShowFocusRect, false);
+  // Tab leaves the list for the next control, as from every other control,
+  // instead of walking its cells.
+  setTabKeyNavigation(false);
   SetFontSize(11);
   SetDefaultRowHeight(17);
 
-  // A click on a heading sorts by that column, alternating the direction.
+  // A click on a heading sorts by that column: ascending at first, then the
+  // other way at each further click on the same heading. The header has
+  // flipped its own indicator by the time it reports the click, so the
+  // direction is decided from the list's own record of the last sort.
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    const bool again = HeadingIndex() == column;
     const Qt::SortOrder order =
-        again && horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+        column == headingIndex_ && headingOrder_ == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
-    horizontalHeader()->setSortIndicator(column, order);
+    headingOrder_ = order;
     SetHeadingIndex(column);
     model_->sort(column, order);
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit selectedRowChanged(SelectedRowIndex()); });
-  // The columns follow the texts they hold.
   // The columns follow the texts they hold. The longest texts are noted as
   // rows arrive; the widths are laid out once the filling is over.
   connect(model_, &QAbstractItemModel::rowsInserted, this,
@@ -140,6 +144,13 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
             NoteLongestTexts(first, last);
             ScheduleColumnWidths();
           });
+  // Emptying the list forgets the texts it held, so that the next result is
+  // laid out for its own rows, not for the widest list shown before.
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    longest_.clear();
+    NoteLongestTexts(0, RowCount() - 1);
+    ScheduleColumnWidths();
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     longest_.clear();
     NoteLongestTexts(0, RowCount() - 1);
@@ -274,19 +285,17 @@ void ListBox::SetHasBorder(bool border) {
 }
 
 void ListBox::SetHeadingIndex(int column) {
-  if (column < 0) {
+  headingIndex_ = column < 0 ? -1 : column;
+  if (headingIndex_ < 0) {
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     return;
   }
-  horizontalHeader()->setSortIndicator(column, horizontalHeader()->sortIndicatorOrder());
+  horizontalHeader()->setSortIndicator(headingIndex_, headingOrder_);
   horizontalHeader()->setSortIndicatorShown(true);
 }
 
-int ListBox::HeadingIndex() const {
-  if (!horizontalHeader()->isSortIndicatorShown()) return -1;
-  return horizontalHeader()->sortIndicatorSection();
-}
+int ListBox::HeadingIndex() const { return headingIndex_; }
 
 void ListBox::SortBy(int column, Qt::SortOrder order) { model_->sort(column, order); }
 
