@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Appearance.h"
@@ -98,6 +99,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   setItemDelegate(new RowDelegate(this));
   setHorizontalHeader(new ListBoxHeader(this));
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The header's own floor follows the widest character of its font, a
+  // full-width one under a Japanese font, and would widen the narrow columns
+  // past the list's width; the columns' texts set their floor instead.
+  horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setSectionsMovable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSortIndicatorShown(false);
@@ -254,17 +259,22 @@ void ListBox::ScheduleColumnWidths() {
 }
 
 QList<int> ListBox::TextWidths() const {
-  const QFontMetrics cellMetrics(font());
-  const QFontMetrics headingMetrics(horizontalHeader()->font());
+  // The cells lay their texts out in fractions of a pixel and cut a text
+  // that overruns by any fraction, so the widths are rounded up.
+  const QFontMetricsF cellMetrics(font());
+  const QFontMetricsF headingMetrics(horizontalHeader()->font());
+  const auto advance = [](const QFontMetricsF& metrics, const QString& text) {
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+  };
   const int cellMargins =
       2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
   constexpr int kHeadingMargins = 2 * 4 + 2;  // the label's inset and the separator
   QList<int> widths;
   for (int column = 0; column < ColumnCount(); ++column) {
-    int width = headingMetrics.horizontalAdvance(HeaderAt(column)) + kHeadingMargins;
+    int width = advance(headingMetrics, HeaderAt(column)) + kHeadingMargins;
     if (static_cast<size_t>(column) < longest_.size()) {
       for (const QString& text : longest_[static_cast<size_t>(column)])
-        width = std::max(width, cellMetrics.horizontalAdvance(text) + cellMargins);
+        width = std::max(width, advance(cellMetrics, text) + cellMargins);
     }
     widths.append(width);
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
@@ -236,6 +237,59 @@ TEST_F(ListBoxTest, WidthsFollowTheRowsShownNow) {
             {"4108", "0", "full", "full", "4E9E", "Kanji.r50.c33", "uni4E9E"}}));
   QCoreApplication::processEvents();
   EXPECT_EQ(total(), list_.viewport()->width());
+  EXPECT_FALSE(list_.horizontalScrollBar()->isVisible());
+}
+
+// A column that its text widens is wide enough for the text as the cell
+// draws it, fractions of a pixel included, in the room the cell leaves
+// between its margins and the grid line: no text is cut short with "...".
+TEST_F(ListBoxTest, AWidenedColumnHoldsItsTextToTheLastFractionOfAPixel) {
+  list_.SetColumnCount(7);
+  list_.resize(682, 348);
+  list_.show();
+  const QStringList texts{
+      "Kanji.KanjiSymbol.smallcloseparen1",     "Kanji.KanjiSymbol.smallopenparen1",
+      "Proportional.Roman.quotedblleft.italic", "Generic.NotDef.NOTDEF.Generic.NotDef",
+      "uni2F00.vert.hwid.rotat.italic",         "2F00, 4E00, 2F00, 4E00, FA10"};
+  const int margin =
+      list_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list_) + 1;
+  for (int size = 11; size <= 20; ++size) {
+    list_.SetFontSize(size);
+    for (const QString& text : texts) {
+      list_.RemoveAllRows();
+      list_.AddRows(Rows({{"1", "0", "full", "full", text, text, text}}));
+      QCoreApplication::processEvents();
+      const QFontMetricsF metrics(list_.font());
+      for (const int column : {4, 5, 6}) {
+        const qreal room = list_.columnWidth(column) - 1 - 2 * margin;
+        EXPECT_GE(room, metrics.horizontalAdvance(text))
+            << size << " " << column << " " << text.toStdString();
+      }
+    }
+  }
+}
+
+// A Japanese font's widest character is a full-width one; the narrow
+// columns keep the design's widths under it, and the columns still fill the
+// list's width exactly.
+TEST_F(ListBoxTest, NarrowColumnsKeepTheirWidthsUnderAJapaneseFont) {
+  const QString family = QStringLiteral("Noto Sans CJK JP");
+  if (!QFontDatabase::hasFamily(family)) GTEST_SKIP() << "no Japanese font here";
+  list_.SetColumnCount(7);
+  list_.setFont(QFont(family));
+  list_.SetFontSize(11);
+  list_.SetColumnWidths("50,32,42,42,140,*,*");
+  list_.resize(682, 348);
+  list_.show();
+  QCoreApplication::processEvents();
+  const QList<int> design{50, 32, 42, 42, 140};
+  int total = 0;
+  for (int column = 0; column < 7; ++column) {
+    if (column < design.size())
+      EXPECT_EQ(list_.columnWidth(column), design[column]) << column;
+    total += list_.columnWidth(column);
+  }
+  EXPECT_EQ(total, list_.viewport()->width());
   EXPECT_FALSE(list_.horizontalScrollBar()->isVisible());
 }
 
