@@ -233,6 +233,10 @@ void MainMenuBar::Untitled2() {
   const QString ls = QStringLiteral("ViewListSize");
   Add(Command("ListSizeNow", ls, "pt", {}, false));
   Add(Command("ListBigger", ls, LocalizedMenu::kBigger(), "Cmd++", false));
+  // "+" takes Shift on most keyboards; the unshifted key it shares, "=",
+  // enlarges the list too. The menu shows the first shortcut.
+  QAction* bigger = byName_.value(QStringLiteral("ListBigger"));
+  bigger->setShortcuts({bigger->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   Add(Command("ListSmaller", ls, LocalizedMenu::kSmaller(), "Cmd+-", false));
   Add(Submenu("ListSizeDefault", ls, LocalizedMenu::kDefault()));
   for (int i = 0; i < 10; ++i) {

@@ -24,6 +24,7 @@
 #include "mainwindow/GlyphView.h"
 #include "mainwindow/InfoPanelView.h"
 #include "mainwindow/ListSize.h"
+#include "mainwindow/PopupMenu.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
 #include "shared/ControlSize.h"
@@ -55,7 +56,7 @@ constexpr int kCountLeft = 8;
 constexpr int kCountBottomMargin = 2;  // 600 - (581 + 17)
 
 QComboBox* MakePopup(QWidget* parent, const QStringList& rows) {
-  auto* popup = new QComboBox(parent);
+  auto* popup = new PopupMenu(parent);
   for (const QString& row : rows) {
     if (row == QLatin1String("-")) {
       popup->insertSeparator(popup->count());

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Appearance.h"
@@ -98,6 +99,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   setItemDelegate(new RowDelegate(this));
   setHorizontalHeader(new ListBoxHeader(this));
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The header's own floor follows the widest character of its font, a
+  // full-width one under a Japanese font, and would widen the narrow columns
+  // past the list's width; the columns' texts set their floor instead.
+  horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setSectionsMovable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSortIndicatorShown(false);
@@ -116,23 +121,27 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
   // long names): the columns never cut a text.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAttribute(Qt::WA_MacShowFocusRect, false);
+  // Tab leaves the list for the next control, as from every other control,
+  // instead of walking its cells.
+  setTabKeyNavigation(false);
   SetFontSize(11);
   SetDefaultRowHeight(17);
 
-  // A click on a heading sorts by that column, alternating the direction.
+  // A click on a heading sorts by that column: ascending at first, then the
+  // other way at each further click on the same heading. The header has
+  // flipped its own indicator by the time it reports the click, so the
+  // direction is decided from the list's own record of the last sort.
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    const bool again = HeadingIndex() == column;
     const Qt::SortOrder order =
-        again && horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+        column == headingIndex_ && headingOrder_ == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
-    horizontalHeader()->setSortIndicator(column, order);
+    headingOrder_ = order;
     SetHeadingIndex(column);
     model_->sort(column, order);
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit selectedRowChanged(SelectedRowIndex()); });
-  // The columns follow the texts they hold.
   // The columns follow the texts they hold. The longest texts are noted as
   // rows arrive; the widths are laid out once the filling is over.
   connect(model_, &QAbstractItemModel::rowsInserted, this,
@@ -140,6 +149,13 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListBoxModel(
             NoteLongestTexts(first, last);
             ScheduleColumnWidths();
           });
+  // Emptying the list forgets the texts it held, so that the next result is
+  // laid out for its own rows, not for the widest list shown before.
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    longest_.clear();
+    NoteLongestTexts(0, RowCount() - 1);
+    ScheduleColumnWidths();
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     longest_.clear();
     NoteLongestTexts(0, RowCount() - 1);
@@ -243,17 +259,22 @@ void ListBox::ScheduleColumnWidths() {
 }
 
 QList<int> ListBox::TextWidths() const {
-  const QFontMetrics cellMetrics(font());
-  const QFontMetrics headingMetrics(horizontalHeader()->font());
+  // The cells lay their texts out in fractions of a pixel and cut a text
+  // that overruns by any fraction, so the widths are rounded up.
+  const QFontMetricsF cellMetrics(font());
+  const QFontMetricsF headingMetrics(horizontalHeader()->font());
+  const auto advance = [](const QFontMetricsF& metrics, const QString& text) {
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+  };
   const int cellMargins =
       2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
   constexpr int kHeadingMargins = 2 * 4 + 2;  // the label's inset and the separator
   QList<int> widths;
   for (int column = 0; column < ColumnCount(); ++column) {
-    int width = headingMetrics.horizontalAdvance(HeaderAt(column)) + kHeadingMargins;
+    int width = advance(headingMetrics, HeaderAt(column)) + kHeadingMargins;
     if (static_cast<size_t>(column) < longest_.size()) {
       for (const QString& text : longest_[static_cast<size_t>(column)])
-        width = std::max(width, cellMetrics.horizontalAdvance(text) + cellMargins);
+        width = std::max(width, advance(cellMetrics, text) + cellMargins);
     }
     widths.append(width);
   }
@@ -274,19 +295,17 @@ void ListBox::SetHasBorder(bool border) {
 }
 
 void ListBox::SetHeadingIndex(int column) {
-  if (column < 0) {
+  headingIndex_ = column < 0 ? -1 : column;
+  if (headingIndex_ < 0) {
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     return;
   }
-  horizontalHeader()->setSortIndicator(column, horizontalHeader()->sortIndicatorOrder());
+  horizontalHeader()->setSortIndicator(headingIndex_, headingOrder_);
   horizontalHeader()->setSortIndicatorShown(true);
 }
 
-int ListBox::HeadingIndex() const {
-  if (!horizontalHeader()->isSortIndicatorShown()) return -1;
-  return horizontalHeader()->sortIndicatorSection();
-}
+int ListBox::HeadingIndex() const { return headingIndex_; }
 
 void ListBox::SortBy(int column, Qt::SortOrder order) { model_->sort(column, order); }
 

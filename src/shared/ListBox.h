@@ -120,4 +120,6 @@ class ListBox : public QTableView {
   QString columnWidths_;
   std::vector<std::vector<QString>> longest_;  // per column, longest first
   bool widthsScheduled_ = false;
+  int headingIndex_ = -1;
+  Qt::SortOrder headingOrder_ = Qt::AscendingOrder;  // of the last heading click
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "app/AppTestEnvironment.h"
 #include "app/MainMenuBar.h"
@@ -15,6 +18,7 @@
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphList.h"
+#include "platform/WindowStack.h"
 #include "shared/SearchField.h"
 
 namespace {
@@ -117,6 +121,63 @@ TEST_F(SearchWindowTest, KanjiListsTheFileInFileOrderAndThePopupsTakeTurns) {
   EXPECT_EQ(Title(), QStringLiteral("Supplement 1"));
   Press(window_->cidField(), "1125");
   EXPECT_EQ(window_->supplementPopup()->currentIndex(), -1);
+}
+
+// The result shown stays until the user chooses a row from an open popup:
+// the wheel over a closed popup, its arrow and paging keys and typed letters
+// neither change its row nor start a search.
+TEST_F(SearchWindowTest, AClosedPopupKeepsItsRowUntilARowIsChosen) {
+  window_->PressedSearchFieldCID(QStringLiteral("1"));
+  const QStringList shown = CIDs();
+  ASSERT_FALSE(shown.isEmpty());
+  const QString title = Title();
+  for (QComboBox* popup : {window_->supplementPopup(), window_->cidListPopup()}) {
+    SCOPED_TRACE(popup->objectName().toStdString());
+    const QPoint middle = popup->rect().center();
+    for (const int delta : {-120, 120, -120}) {
+      QWheelEvent wheel(middle, popup->mapToGlobal(middle), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(popup, &wheel);
+    }
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End,
+                              Qt::Key_Home, Qt::Key_K, Qt::Key_S}) {
+      QTest::keyClick(popup, key);
+      popup->hidePopup();  // Up and Down open the list of rows
+    }
+    EXPECT_EQ(popup->currentIndex(), -1);
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(CIDs().join(" "), shown.join(" "));
+  }
+
+  // Down opens the list; Return there chooses its highlighted row.
+  QComboBox* popup = window_->supplementPopup();
+  QTest::keyClick(popup, Qt::Key_Down);
+  ASSERT_TRUE(popup->view()->isVisible());
+  popup->view()->setCurrentIndex(popup->model()->index(1, 0));
+  QTest::keyClick(popup->view(), Qt::Key_Return);
+  EXPECT_FALSE(popup->view()->isVisible());
+  EXPECT_EQ(popup->currentIndex(), 1);
+  EXPECT_EQ(Title(), QStringLiteral("Supplement 1"));
+}
+
+// Ctrl+= enlarges the list like Ctrl++, whose "+" needs Shift on most
+// keyboards; Ctrl+- makes it smaller.
+TEST_F(SearchWindowTest, CtrlEqualsEnlargesTheListLikeCtrlPlus) {
+  WindowStack::Instance().ShowInFront(window_);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(List()->FontSize(), 11);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int size;
+  } presses[] = {{Qt::Key_Equal, Qt::ControlModifier, 12},
+                 {Qt::Key_Plus, Qt::ControlModifier, 13},
+                 {Qt::Key_Minus, Qt::ControlModifier, 12},
+                 {Qt::Key_Equal, Qt::ControlModifier, 13}};
+  for (const auto& p : presses) {
+    QTest::keyClick(window_, p.key, p.modifiers);
+    EXPECT_EQ(List()->FontSize(), p.size) << p.key;
+  }
 }
 
 TEST_F(SearchWindowTest, AListWithoutRowsStillTitlesTheWindow) {

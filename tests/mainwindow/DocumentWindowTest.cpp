@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "common/FakeDocumentHost.h"
@@ -155,6 +156,29 @@ TEST_F(DocumentWindowTest, SemanticNamesAreRewrittenInEveryRowOfTheCid) {
     EXPECT_EQ(list->CellTextAt(row, GlyphList::SemanticName), expected);
   }
   EXPECT_EQ(list->RowsInOrder().size(), 3);
+}
+
+// Tab and Shift+Tab leave the list for the neighbours in the window's tab
+// order, as from every other control, and leave the selection alone.
+TEST_F(DocumentWindowTest, TabLeavesTheListForTheNextControl) {
+  DocumentWindow* window = host_.CreateNewWindow();
+  ResultView view;
+  view.select = [](const GlyphRow& row) { return row.cid == QStringLiteral("7"); };
+  window->ShowResult({Row("7", "a"), Row("8", "b")}, view);
+  GlyphList* list = window->glyphList();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QWidget* next;
+  } cases[] = {{Qt::Key_Tab, Qt::NoModifier, window->infoButton()},
+               {Qt::Key_Backtab, Qt::ShiftModifier, window->nameField()}};
+  for (const auto& c : cases) {
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(window->focusWidget(), list);
+    QTest::keyClick(list, c.key, c.modifiers);
+    EXPECT_EQ(window->focusWidget(), c.next) << c.key;
+    EXPECT_EQ(list->SelectedRowIndex(), 0) << c.key;
+  }
 }
 
 }  // namespace

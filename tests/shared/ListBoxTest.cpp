@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
 
 #include "shared/ListBox.h"
 
@@ -99,6 +102,45 @@ TEST_F(ListBoxTest, SortingAsksTheRowComparisonAndKeepsTheSelectedRow) {
   EXPECT_EQ(Column(0), (QStringList{"100", "99", "10", "9"}));
 }
 
+// Clicks on a heading as the user makes them, on the header itself: the
+// header flips its own indicator before it reports the click. The first click
+// on a heading sorts ascending, every further click on it reverses.
+TEST_F(ListBoxTest, RealClicksOnAHeadingReverseTheOrder) {
+  list_.AddRows(Rows({{"10", "b"}, {"9", "c"}, {"100", "a"}}));
+  list_.SetRowComparison([this](int a, int b, int column) {
+    return ListBox::FinderCompare(list_.CellTextAt(a, column),
+                                  list_.CellTextAt(b, column));
+  });
+  list_.resize(300, 200);
+  list_.show();
+  list_.SetHeadingIndex(-1);  // as a CID search leaves the list
+  list_.SortBy(0, Qt::AscendingOrder);
+  QHeaderView* header = list_.horizontalHeader();
+  const auto click = [&](int column) {
+    const QPoint at(
+        header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  };
+  const QStringList up{"9", "10", "100"}, down{"100", "10", "9"};
+  const struct {
+    int column;
+    QStringList cids;
+  } clicks[] = {{0, up},
+                {0, down},
+                {0, up},
+                {1, {"100", "10", "9"}},  // "a", "b", "c"
+                {1, {"9", "10", "100"}},  // "c", "b", "a"
+                {0, up}};
+  int step = 0;
+  for (const auto& c : clicks) {
+    click(c.column);
+    EXPECT_EQ(Column(0).join(" "), c.cids.join(" ")) << "click " << step;
+    EXPECT_EQ(list_.HeadingIndex(), c.column) << "click " << step;
+    ++step;
+  }
+}
+
 TEST_F(ListBoxTest, SelectionIsOneRowOrNone) {
   list_.AddRows(Rows({{"1"}, {"2"}}));
   QList<int> changes;
@@ -169,6 +211,86 @@ TEST_F(ListBoxTest, ColumnsHoldTheirWholeTextsAtEveryListSize) {
       EXPECT_EQ(list_.columnWidth(0), 50) << "the design's width where the texts fit";
     }
   }
+}
+
+// A list that once held a very long name (every glyph, say) lays the next,
+// short result out for its own texts: all columns in view, no sideways
+// scrolling.
+TEST_F(ListBoxTest, WidthsFollowTheRowsShownNow) {
+  list_.SetColumnCount(7);
+  list_.resize(682, 348);
+  list_.show();
+  list_.SetColumnWidths("50,32,42,42,140,*,*");
+  const QString longName = QString("Kanji.r30.c21.").repeated(12);
+  const auto total = [this] {
+    int sum = 0;
+    for (int column = 0; column < 7; ++column) sum += list_.columnWidth(column);
+    return sum;
+  };
+  list_.AddRows(Rows({{"1125", "0", "full", "full", "4E9C", longName, "uni4E9C"}}));
+  QCoreApplication::processEvents();
+  ASSERT_GT(total(), list_.viewport()->width()) << "the long name scrolls sideways";
+
+  list_.RemoveAllRows();
+  list_.AddRows(
+      Rows({{"1200", "0", "full", "full", "4EDA", "Kanji.r31.c18", "uni4EDA"},
+            {"4108", "0", "full", "full", "4E9E", "Kanji.r50.c33", "uni4E9E"}}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(total(), list_.viewport()->width());
+  EXPECT_FALSE(list_.horizontalScrollBar()->isVisible());
+}
+
+// A column that its text widens is wide enough for the text as the cell
+// draws it, fractions of a pixel included, in the room the cell leaves
+// between its margins and the grid line: no text is cut short with "...".
+TEST_F(ListBoxTest, AWidenedColumnHoldsItsTextToTheLastFractionOfAPixel) {
+  list_.SetColumnCount(7);
+  list_.resize(682, 348);
+  list_.show();
+  const QStringList texts{
+      "Kanji.KanjiSymbol.smallcloseparen1",     "Kanji.KanjiSymbol.smallopenparen1",
+      "Proportional.Roman.quotedblleft.italic", "Generic.NotDef.NOTDEF.Generic.NotDef",
+      "uni2F00.vert.hwid.rotat.italic",         "2F00, 4E00, 2F00, 4E00, FA10"};
+  const int margin =
+      list_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list_) + 1;
+  for (int size = 11; size <= 20; ++size) {
+    list_.SetFontSize(size);
+    for (const QString& text : texts) {
+      list_.RemoveAllRows();
+      list_.AddRows(Rows({{"1", "0", "full", "full", text, text, text}}));
+      QCoreApplication::processEvents();
+      const QFontMetricsF metrics(list_.font());
+      for (const int column : {4, 5, 6}) {
+        const qreal room = list_.columnWidth(column) - 1 - 2 * margin;
+        EXPECT_GE(room, metrics.horizontalAdvance(text))
+            << size << " " << column << " " << text.toStdString();
+      }
+    }
+  }
+}
+
+// A Japanese font's widest character is a full-width one; the narrow
+// columns keep the design's widths under it, and the columns still fill the
+// list's width exactly.
+TEST_F(ListBoxTest, NarrowColumnsKeepTheirWidthsUnderAJapaneseFont) {
+  const QString family = QStringLiteral("Noto Sans CJK JP");
+  if (!QFontDatabase::hasFamily(family)) GTEST_SKIP() << "no Japanese font here";
+  list_.SetColumnCount(7);
+  list_.setFont(QFont(family));
+  list_.SetFontSize(11);
+  list_.SetColumnWidths("50,32,42,42,140,*,*");
+  list_.resize(682, 348);
+  list_.show();
+  QCoreApplication::processEvents();
+  const QList<int> design{50, 32, 42, 42, 140};
+  int total = 0;
+  for (int column = 0; column < 7; ++column) {
+    if (column < design.size())
+      EXPECT_EQ(list_.columnWidth(column), design[column]) << column;
+    total += list_.columnWidth(column);
+  }
+  EXPECT_EQ(total, list_.viewport()->width());
+  EXPECT_FALSE(list_.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ListBoxTest, SizesAndWidths) {
