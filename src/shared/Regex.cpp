@@ -83,14 +83,24 @@ class Matcher {
   // Matches from offset; true on a match, false when there is none.
   // A failure of the engine is reported and answers std::nullopt.
   std::optional<bool> Find(qsizetype offset, uint32_t options = 0) {
+    // The engine checks the whole subject's UTF-8 on every call unless told
+    // not to, which makes a search for every match quadratic. The subject
+    // never changes, so the first call checks it and later calls skip the
+    // check, except where an offset lands inside a character (after a "\C"
+    // match): that call keeps the check, which rejects the offset.
+    if (checked_ && IsCharacterStart(offset)) options |= PCRE2_NO_UTF_CHECK;
     const int rc =
         pcre2_match(code_, Subject(), Length(), static_cast<PCRE2_SIZE>(offset), options,
                     data_.get(), nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH) return false;
+    if (rc == PCRE2_ERROR_NOMATCH) {
+      checked_ = true;
+      return false;
+    }
     if (rc < 0) {
       ReportEngineError(EngineMessage(rc));
       return std::nullopt;
     }
+    checked_ = true;
     return true;
   }
 
@@ -113,10 +123,16 @@ class Matcher {
   }
   PCRE2_SIZE Length() const { return static_cast<PCRE2_SIZE>(subject_.size()); }
   PCRE2_SIZE* Ovector() const { return pcre2_get_ovector_pointer(data_.get()); }
+  bool IsCharacterStart(qsizetype offset) const {
+    return offset >= subject_.size() ||
+           (static_cast<uchar>(subject_.at(offset)) & 0xC0) != 0x80;
+  }
 
   pcre2_code* code_;
   const QByteArray& subject_;
   MatchData data_;
+  // Whether a call has checked the subject's UTF-8 and found it valid.
+  bool checked_ = false;
 };
 
 // The replacement with "\0" to "\9" replaced by the groups of the last match
