@@ -65,13 +65,27 @@ void TextArea::SetMargin(double vertical, double horizontal) {
 void TextArea::UpdateMargins() {
   const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   setViewportMargins(horizontal_, vertical_ + bar, horizontal_, vertical_);
+  PlaceFindBar();
+}
+
+void TextArea::PlaceFindBar() {
+  // Above the text and as wide as it with its side insets, so that a vertical
+  // scroll bar, which runs the whole height, leaves the bar's buttons free.
+  const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   const QRect inside = contentsRect();
-  findBar_->setGeometry(inside.left(), inside.top(), inside.width(), bar);
+  const int right = qMin(inside.right(), viewport()->geometry().right() + horizontal_);
+  findBar_->setGeometry(inside.left(), inside.top(), right - inside.left() + 1, bar);
 }
 
 void TextArea::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   UpdateMargins();
+}
+
+bool TextArea::viewportEvent(QEvent* event) {
+  // The viewport narrows and widens as the vertical scroll bar comes and goes.
+  if (event->type() == QEvent::Resize) PlaceFindBar();
+  return QPlainTextEdit::viewportEvent(event);
 }
 
 void TextArea::SetFontPanelMenu(bool) {}

@@ -54,10 +54,12 @@ class TextArea : public QPlainTextEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void turnOffAutomatic();
   void UpdateMargins();
+  void PlaceFindBar();
 
   TextFindBar* findBar_;
   int vertical_ = 0;

@@ -133,6 +133,7 @@ TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
   TextArea area;
   area.resize(300, 200);
   area.setPlainText("abc Abc\nxabc");
+  area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area.show();
   area.setFocus();
   QApplication::processEvents();
@@ -141,6 +142,9 @@ TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
   ASSERT_TRUE(bar->isVisible()) << "Ctrl+F opens the find bar";
   const QRect view = area.viewport()->geometry();
   EXPECT_GE(view.top(), bar->geometry().bottom()) << "the bar does not cover the text";
+  const QScrollBar* scroll = area.verticalScrollBar();
+  EXPECT_LT(bar->geometry().right(), scroll->mapTo(&area, QPoint(0, 0)).x())
+      << "the scroll bar leaves the bar's buttons free";
 
   auto* line = bar->findChild<QLineEdit*>();
   ASSERT_TRUE(line);
