@@ -1,7 +1,5 @@
 #include "panels/ListToolPanel.h"
 
-#include "platform/FloatingPanel.h"
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,7 +11,7 @@
 #include "mainwindow/DocumentWindow.h"
 #include "panels/ListSearch.h"
 #include "panels/ListToolText.h"
-#include "shared/DialogSeam.h"
+#include "platform/FloatingPanel.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
@@ -149,8 +147,9 @@ void ListToolPanel::ReadFile() {
   // replacement characters.
   const TextFile::Content content = TextFile::Read(path, TextFile::Utf8::Strict);
   if (!content.ok()) {
-    // A fixed English text, as the plain message box shows it in every language.
-    DialogSeam::Current().ShowMessage(QStringLiteral("Error accessing file."));
+    // The message is a fixed English text in every language; the reason under
+    // it says what was wrong with the file.
+    General::ShowAlertOK(QStringLiteral("Error accessing file."), content.error, this);
     return;
   }
   General::NoteFileUsed(path);

@@ -71,7 +71,7 @@ void NameEditSheet::CreateControls() {
   setTabOrder(saveButton_, cancelButton_);
   setTabOrder(cancelButton_, removeUnusableButton_);
 
-  connect(nameText_, &QTextEdit::textChanged, this, &NameEditSheet::NameTextChanged);
+  connect(nameText_, &TextArea::textChanged, this, &NameEditSheet::NameTextChanged);
   connect(saveButton_, &QPushButton::clicked, this, &NameEditSheet::SaveButtonClicked);
   // Escape rejects the dialog as well.
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);

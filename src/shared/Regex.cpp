@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -83,14 +84,24 @@ class Matcher {
   // Matches from offset; true on a match, false when there is none.
   // A failure of the engine is reported and answers std::nullopt.
   std::optional<bool> Find(qsizetype offset, uint32_t options = 0) {
+    // The engine checks the whole subject's UTF-8 on every call unless told
+    // not to, which makes a search for every match quadratic. The subject
+    // never changes, so the first call checks it and later calls skip the
+    // check, except where an offset lands inside a character (after a "\C"
+    // match): that call keeps the check, which rejects the offset.
+    if (checked_ && IsCharacterStart(offset)) options |= PCRE2_NO_UTF_CHECK;
     const int rc =
         pcre2_match(code_, Subject(), Length(), static_cast<PCRE2_SIZE>(offset), options,
                     data_.get(), nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH) return false;
+    if (rc == PCRE2_ERROR_NOMATCH) {
+      checked_ = true;
+      return false;
+    }
     if (rc < 0) {
       ReportEngineError(EngineMessage(rc));
       return std::nullopt;
     }
+    checked_ = true;
     return true;
   }
 
@@ -99,12 +110,17 @@ class Matcher {
 
   // The text of group n of the last match; empty when unset or absent.
   QByteArray Group(uint32_t n) const {
-    if (n >= pcre2_get_ovector_count(data_.get())) return {};
+    QByteArray text;
+    AppendGroup(text, n);
+    return text;
+  }
+  // Appends the text of group n of the last match to out.
+  void AppendGroup(QByteArray& out, uint32_t n) const {
+    if (n >= pcre2_get_ovector_count(data_.get())) return;
     const PCRE2_SIZE begin = Ovector()[2 * n];
     const PCRE2_SIZE end = Ovector()[2 * n + 1];
-    if (begin == PCRE2_UNSET || end < begin) return {};
-    return subject_.mid(static_cast<qsizetype>(begin),
-                        static_cast<qsizetype>(end - begin));
+    if (begin == PCRE2_UNSET || end < begin) return;
+    out.append(subject_.constData() + begin, static_cast<qsizetype>(end - begin));
   }
 
  private:
@@ -113,16 +129,22 @@ class Matcher {
   }
   PCRE2_SIZE Length() const { return static_cast<PCRE2_SIZE>(subject_.size()); }
   PCRE2_SIZE* Ovector() const { return pcre2_get_ovector_pointer(data_.get()); }
+  bool IsCharacterStart(qsizetype offset) const {
+    return offset >= subject_.size() ||
+           (static_cast<uchar>(subject_.at(offset)) & 0xC0) != 0x80;
+  }
 
   pcre2_code* code_;
   const QByteArray& subject_;
   MatchData data_;
+  // Whether a call has checked the subject's UTF-8 and found it valid.
+  bool checked_ = false;
 };
 
-// The replacement with "\0" to "\9" replaced by the groups of the last match
-// and "\\" by one backslash; any other character stays as written.
-QByteArray Expand(const QByteArray& replacement, const Matcher& matcher) {
-  QByteArray out;
+// Appends the replacement with "\0" to "\9" replaced by the groups of the
+// last match and "\\" by one backslash; any other character stays as written.
+void AppendExpanded(QByteArray& out, const QByteArray& replacement,
+                    const Matcher& matcher) {
   for (qsizetype i = 0; i < replacement.size(); ++i) {
     const char c = replacement.at(i);
     if (c != '\\' || i + 1 == replacement.size()) {
@@ -131,7 +153,7 @@ QByteArray Expand(const QByteArray& replacement, const Matcher& matcher) {
     }
     const char next = replacement.at(i + 1);
     if (next >= '0' && next <= '9') {
-      out += matcher.Group(static_cast<uint32_t>(next - '0'));
+      matcher.AppendGroup(out, static_cast<uint32_t>(next - '0'));
       ++i;
     } else if (next == '\\') {
       out += '\\';
@@ -140,7 +162,6 @@ QByteArray Expand(const QByteArray& replacement, const Matcher& matcher) {
       out += c;
     }
   }
-  return out;
 }
 
 // The length of the character (or CRLF line end) at offset, so that the search
@@ -194,6 +215,7 @@ std::optional<QString> Substitute(const QString& target, const QString& pattern,
   const QByteArray replacementBytes = replacement.toUtf8();
   Matcher matcher(code.get(), subject);
   QByteArray result;
+  result.reserve(subject.size());
   qsizetype copied = 0;  // subject bytes already in result
   qsizetype offset = ByteOffsetOfCharacter(subject, start);
   bool lastWasEmpty = false;
@@ -209,14 +231,16 @@ std::optional<QString> Substitute(const QString& target, const QString& pattern,
       lastWasEmpty = false;
       continue;
     }
-    result += subject.mid(copied, matcher.MatchStart() - copied);
-    result += Expand(replacementBytes, matcher);
+    // Appended in place: a temporary per match would dominate a long list.
+    const qsizetype matchStart = std::max(matcher.MatchStart(), copied);
+    result.append(subject.constData() + copied, matchStart - copied);
+    AppendExpanded(result, replacementBytes, matcher);
     copied = matcher.MatchEnd();
     if (!global) break;
     offset = matcher.MatchEnd();
     lastWasEmpty = matcher.MatchStart() == matcher.MatchEnd();
   }
-  result += subject.mid(copied);
+  result.append(subject.constData() + copied, subject.size() - copied);
   return TextFile::DecodeUtf8(result);
 }
 

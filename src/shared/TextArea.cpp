@@ -1,7 +1,7 @@
 #include "shared/TextArea.h"
 
-#include <QAction>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -11,30 +11,41 @@
 #include "shared/TextFindBar.h"
 
 TextArea::TextArea(QWidget* parent)
-    : QTextEdit(parent), findBar_(new TextFindBar(this, this)) {
+    : QPlainTextEdit(parent), findBar_(new TextFindBar(this, this)) {
   // The insets are viewport margins rather than document margins, which a new
   // plain text would reset; the widget paints them in the text's colour.
   document()->setDocumentMargin(0);
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
   SetMargin(10, 3);
-  FindSetting();
   turnOffAutomatic();
   connect(findBar_, &TextFindBar::closed, this, &TextArea::UpdateMargins);
 }
 
-void TextArea::FindSetting() {
-  auto* find = new QAction(this);
-  find->setShortcut(QKeySequence::Find);
-  find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  connect(find, &QAction::triggered, this, &TextArea::ShowFindBar);
-  addAction(find);
+void TextArea::turnOffAutomatic() {
+  // Qt's plain text edit substitutes and corrects nothing by itself and
+  // pastes only plain text: nothing to switch off.
 }
 
-void TextArea::turnOffAutomatic() {
-  // Qt's text edit substitutes and corrects nothing by itself; only pasted
-  // rich text would change what the user gets, so paste stays plain.
-  setAcceptRichText(false);
+bool TextArea::event(QEvent* event) {
+  // Ctrl+F belongs to the focused text area: claimed before shortcuts are
+  // looked up, so the Find menu item's shortcut never competes with it (the
+  // menu item itself opens the same bar through the action router).
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Find)) {
+    event->accept();
+    return true;
+  }
+  return QPlainTextEdit::event(event);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Find)) {
+    ShowFindBar();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextArea::SolvedSelectAll() { selectAll(); }
@@ -55,13 +66,27 @@ void TextArea::SetMargin(double vertical, double horizontal) {
 void TextArea::UpdateMargins() {
   const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   setViewportMargins(horizontal_, vertical_ + bar, horizontal_, vertical_);
+  PlaceFindBar();
+}
+
+void TextArea::PlaceFindBar() {
+  // Above the text and as wide as it with its side insets, so that a vertical
+  // scroll bar, which runs the whole height, leaves the bar's buttons free.
+  const int bar = findBar_->isHidden() ? 0 : findBar_->sizeHint().height();
   const QRect inside = contentsRect();
-  findBar_->setGeometry(inside.left(), inside.top(), inside.width(), bar);
+  const int right = qMin(inside.right(), viewport()->geometry().right() + horizontal_);
+  findBar_->setGeometry(inside.left(), inside.top(), right - inside.left() + 1, bar);
 }
 
 void TextArea::resizeEvent(QResizeEvent* event) {
-  QTextEdit::resizeEvent(event);
+  QPlainTextEdit::resizeEvent(event);
   UpdateMargins();
+}
+
+bool TextArea::viewportEvent(QEvent* event) {
+  // The viewport narrows and widens as the vertical scroll bar comes and goes.
+  if (event->type() == QEvent::Resize) PlaceFindBar();
+  return QPlainTextEdit::viewportEvent(event);
 }
 
 void TextArea::SetFontPanelMenu(bool) {}
@@ -93,12 +118,12 @@ void TextArea::SetFixedPitchFont(double size) {
 double TextArea::GetFontSize() const { return font().pixelSize(); }
 
 void TextArea::SetLineWrap(bool wrap) {
-  setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
   viewport()->update();
 }
 
-bool TextArea::LineWraps() const { return lineWrapMode() != QTextEdit::NoWrap; }
+bool TextArea::LineWraps() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
 
 QString TextArea::SolvedText() const { return toPlainText(); }
 

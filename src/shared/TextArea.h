@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 class TextFindBar;
 
@@ -9,7 +9,9 @@ class TextFindBar;
 // settings, and replacements of the whole text or the selection that the
 // user's Undo takes back like typing. Nothing in the text is ever corrected
 // or substituted automatically, so lists and names stay exactly as typed.
-class TextArea : public QTextEdit {
+// Lines are laid out as they come into view, so a list of a million lines
+// shows at once.
+class TextArea : public QPlainTextEdit {
   Q_OBJECT
 
  public:
@@ -49,12 +51,15 @@ class TextArea : public QTextEdit {
   TextFindBar* FindBar() const { return findBar_; }
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
-  void FindSetting();
   void turnOffAutomatic();
   void UpdateMargins();
+  void PlaceFindBar();
 
   TextFindBar* findBar_;
   int vertical_ = 0;

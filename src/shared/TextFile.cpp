@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "shared/Localization.h"
+
 namespace TextFile {
 
 QString DecodeUtf8(const QByteArray& bytes, bool* valid) {
@@ -43,7 +45,8 @@ Content Read(const QString& path, Utf8 decoding) {
   content.text = DecodeUtf8(bytes, &valid);
   if (!valid && decoding == Utf8::Strict) {
     content.text.clear();
-    content.error = QStringLiteral("The file is not UTF-8 text.");
+    content.error =
+        Localization::Lookup("TextFile.kNot_UTF_8_text", "The file is not UTF-8 text.");
     content.notUtf8 = true;
     return content;
   }

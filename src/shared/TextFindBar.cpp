@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolButton>
 
 namespace TextFind {
@@ -29,7 +29,7 @@ QTextCursor Find(const QTextDocument* document, const QTextCursor& selection,
 
 }  // namespace TextFind
 
-TextFindBar::TextFindBar(QTextEdit* editor, QWidget* parent)
+TextFindBar::TextFindBar(QPlainTextEdit* editor, QWidget* parent)
     : QWidget(parent),
       editor_(editor),
       line_(new QLineEdit(this)),
@@ -92,8 +92,19 @@ bool TextFindBar::Search(TextFind::Direction direction) {
 }
 
 bool TextFindBar::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+F in the search line selects what it holds, as opening the bar does;
+  // claimed before shortcuts are looked up, like the text area's own Ctrl+F.
+  if (watched == line_ && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Find)) {
+    event->accept();
+    return true;
+  }
   if (watched == line_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Find)) {
+      line_->selectAll();
+      return true;
+    }
     if (key->key() == Qt::Key_Escape) {
       Close();
       return true;

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 // Finding in a text: the next or previous occurrence of a text, ignoring
@@ -31,7 +31,7 @@ class TextFindBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TextFindBar(QTextEdit* editor, QWidget* parent = nullptr);
+  explicit TextFindBar(QPlainTextEdit* editor, QWidget* parent = nullptr);
 
   // Shows the bar and puts the focus into its search line.
   void Open();
@@ -51,7 +51,7 @@ class TextFindBar : public QWidget {
  private:
   bool Search(TextFind::Direction direction);
 
-  QTextEdit* editor_;
+  QPlainTextEdit* editor_;
   QLineEdit* line_;
   QToolButton* previous_;
   QToolButton* next_;

@@ -4,11 +4,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "AppTestEnvironment.h"
 #include "mainwindow/DocumentWindow.h"
+#include "mainwindow/GlyphList.h"
+#include "panels/InfoPanel.h"
 #include "panels/ListToolPanel.h"
+#include "platform/WindowStack.h"
+#include "shared/TextArea.h"
+#include "shared/TextFindBar.h"
 
 namespace {
 
@@ -54,6 +61,65 @@ TEST_F(ListToolAppTest, LTAndTheMenuItemToggleOnePanelAtTheRememberedFrameAndKin
   app.ListToolP->close();
   EXPECT_TRUE(app.ListToolP.isNull());
   Settle();
+}
+
+// Ctrl+F has one owner: the text area that has the focus, in either panel,
+// opens its find bar, and what the user types next goes into the bar's search
+// line. Edit > Find follows the same focus.
+TEST_F(ListToolAppTest, CtrlFOpensTheFindBarOfTheFocusedTextArea) {
+  App& app = MakeApp();
+  DocumentWindow* window = app.createNewWindow();
+  app.ShowListToolPanel();
+  app.ToggleInfoPanel(window);
+  ASSERT_FALSE(app.ListToolP.isNull());
+  ASSERT_FALSE(app.InfoP.isNull());
+  QAction* find = app.MenuItem(QStringLiteral("EditFind"));
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+
+  const struct {
+    QWidget* panel;
+    TextArea* area;
+  } cases[] = {
+      {app.ListToolP.data(), app.ListToolP->listText()},
+      {app.InfoP.data(), app.InfoP->infoText()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel->metaObject()->className());
+    c.area->setPlainText(QStringLiteral("12\n4E00\n34"));
+    WindowStack::Instance().ShowInFront(c.panel);
+    c.area->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c.area);
+    MainMenuBar::Instance().RunEnablingPass();
+    EXPECT_TRUE(find->isEnabled()) << "Find is enabled while the text area has the focus";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(c.area->FindBar()->isVisible());
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr) << "the focus is in the search line";
+    EXPECT_EQ(line->parentWidget(), c.area->FindBar());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4e"));
+    EXPECT_EQ(c.area->FindBar()->SearchText(), "4e");
+    EXPECT_EQ(c.area->toPlainText(), "12\n4E00\n34") << "the typing went to the bar";
+    EXPECT_EQ(c.area->textCursor().selectedText(), "4E");
+
+    // Escape closes the bar; the menu item opens it again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(c.area->FindBar()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), c.area);
+    MainMenuBar::Instance().RunEnablingPass();
+    find->trigger();
+    EXPECT_TRUE(c.area->FindBar()->isVisible());
+    c.area->FindBar()->Close();
+  }
+
+  // A document window has no text area with a find bar: Find is off there.
+  WindowStack::Instance().ShowInFront(window);
+  window->glyphList()->setFocus();
+  QCoreApplication::processEvents();
+  MainMenuBar::Instance().RunEnablingPass();
+  EXPECT_FALSE(find->isEnabled());
 }
 
 TEST_F(ListToolAppTest, SearchNumbersCountOnIndependentlyOfTheWindows) {

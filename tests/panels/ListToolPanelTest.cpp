@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -244,28 +245,41 @@ TEST_F(ListToolPanelTest, ARangeOfTooManyLinesIsRefusedWithTheTextUnchanged) {
 }
 
 TEST_F(ListToolPanelTest, ReadFileReplacesTheTextWithTheFilesLines) {
+  const QString folder = folder_.filePath(QStringLiteral("folder.txt"));
+  ASSERT_TRUE(QDir().mkpath(folder));
   const struct {
     QByteArray bytes;  // empty: the dialog is cancelled
+    QString path;      // chosen instead of a file of the bytes when set
     const char* text;  // the panel's text afterwards
-    const char* message;
+    QString alert;     // message and explanation of the alert shown, if any
   } cases[] = {
-      {"1\n2\n", "1\n2", ""},
-      {"1\r\n2\r\n\r\n\r\n", "1\n2", ""},
-      {"1\r2\r", "1\n2", ""},
+      {"1\n2\n", {}, "1\n2", {}},
+      {"1\r\n2\r\n\r\n\r\n", {}, "1\n2", {}},
+      {"1\r2\r", {}, "1\n2", {}},
       {"\xEF\xBB\xBF"
        "12\n4E00",
-       "12\n4E00", ""},  // the byte-order mark is dropped
-      {"\n  \n1\n\n2  \n \n", "1\n\n2", ""},
-      {"1\n\xFF\xFE\n2", "old", "Error accessing file."},  // not UTF-8
-      {QByteArray(), "old", ""},
+       {},
+       "12\n4E00",
+       {}},  // the byte-order mark is dropped
+      {"\n  \n1\n\n2  \n \n", {}, "1\n\n2", {}},
+      // Refused files say why.
+      {"1\n\xFF\xFE\n2", {}, "old", "Error accessing file.|The file is not UTF-8 text."},
+      {{}, folder, "old", "Error accessing file.|Not a file: " + folder},
+      {QByteArray(), {}, "old", {}},
   };
   for (const auto& c : cases) {
     Text()->setPlainText("old");
-    dialogs_.messages.clear();
-    dialogs_.fileAnswers = {c.bytes.isEmpty() ? QString() : WriteFile(c.bytes)};
+    dialogs_.alerts.clear();
+    dialogs_.fileAnswers = {!c.path.isEmpty()   ? c.path
+                            : c.bytes.isEmpty() ? QString()
+                                                : WriteFile(c.bytes)};
     panel_->RunTool(kTagReadFile);
     EXPECT_EQ(Text()->toPlainText(), QString::fromUtf8(c.text)) << c.bytes.toStdString();
-    EXPECT_EQ(dialogs_.messages.join('|'), QString::fromUtf8(c.message));
+    QStringList shown;
+    for (const DialogSeam::Alert& alert : dialogs_.alerts)
+      shown << alert.message + '|' + alert.explanation;
+    EXPECT_EQ(shown.join('/'), c.alert) << c.bytes.toStdString();
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
   }
   // Reading a file can be taken back like the other tools.
   Text()->setPlainText("old");

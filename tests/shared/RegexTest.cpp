@@ -113,4 +113,16 @@ TEST(RegexTest, RejectedPatternIsReportedAndAnswersTheErrorResult) {
   }
 }
 
+// A search for every match checks the text's UTF-8 once, not at each match;
+// a match that ends inside a character ("\C" takes one byte) still makes the
+// next search fail with the engine's message, as every search did before.
+TEST(RegexTest, AMatchEndingInsideACharacterIsReported) {
+  ScriptedDialogs dialogs;
+  EXPECT_EQ(Regex::ReplaceAll(QString::fromUtf8("ab"), "\\C", "-"), QStringLiteral("--"));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(Regex::ReplaceAll(QString::fromUtf8("a漢"), "\\C", "-"), QString());
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("RegEx error: \n")));
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ TEST(TextAreaTest, ReplacementsAreUndoneLikeTyping) {
     TextArea area;
     area.setPlainText(c.before);
     int changes = 0;
-    QObject::connect(&area, &QTextEdit::textChanged, [&] { ++changes; });
+    QObject::connect(&area, &TextArea::textChanged, [&] { ++changes; });
     area.SetSolvedText(c.after);
     EXPECT_EQ(area.SolvedText(), c.after);
     EXPECT_GE(changes, 1) << "a change is reported";
@@ -135,6 +135,7 @@ TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
   TextArea area;
   area.resize(300, 200);
   area.setPlainText("abc Abc\nxabc");
+  area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   area.show();
   area.setFocus();
   QApplication::processEvents();
@@ -143,6 +144,9 @@ TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
   ASSERT_TRUE(bar->isVisible()) << "Ctrl+F opens the find bar";
   const QRect view = area.viewport()->geometry();
   EXPECT_GE(view.top(), bar->geometry().bottom()) << "the bar does not cover the text";
+  const QScrollBar* scroll = area.verticalScrollBar();
+  EXPECT_LT(bar->geometry().right(), scroll->mapTo(&area, QPoint(0, 0)).x())
+      << "the scroll bar leaves the bar's buttons free";
 
   auto* line = bar->findChild<QLineEdit*>();
   ASSERT_TRUE(line);
@@ -165,4 +169,31 @@ TEST(TextAreaTest, FindBarSearchesIncrementallyForwardAndBack) {
   EXPECT_EQ(area.viewport()->geometry().top() - area.contentsRect().top(), 10);
 }
 
+// A long list (the List Tool writes up to a million lines) shows at once and
+// stays one undo step: only the lines that come into view are laid out.
+TEST(TextAreaTest, ALongListIsLaidOutOnlyWhereItIsShown) {
+  QStringList lines;
+  for (int i = 0; i < 200000; ++i) lines << QString::number(i, 16).toUpper();
+  TextArea area;
+  area.resize(282, 350);
+  area.SetFixedPitchFont(11);
+  area.SetLineWrap(false);
+  area.setPlainText("0-30D3F");
+  area.show();
+  QApplication::processEvents();
+
+  area.SetSolvedText(lines.join(QLatin1Char('\n')));
+  QApplication::processEvents();
+  QTextDocument* document = area.document();
+  EXPECT_EQ(document->blockCount(), 200000);
+  EXPECT_EQ(document->findBlockByNumber(100000).layout()->lineCount(), 0)
+      << "a line out of view waits until it is shown";
+  EXPECT_EQ(area.verticalScrollBar()->value(), area.verticalScrollBar()->maximum())
+      << "the insertion point after the new text is in view";
+  EXPECT_GT(area.verticalScrollBar()->maximum(), 199000) << "every line can be reached";
+  EXPECT_GT(document->lastBlock().layout()->lineCount(), 0);
+
+  area.undo();
+  EXPECT_EQ(area.SolvedText(), "0-30D3F");
+}
 }  // namespace
