@@ -306,10 +306,22 @@ void App::closeThisWindow(QWidget* window) {
   QMenu* menu = Bar().Menu(QStringLiteral("WindowMenu"));
   const QList<QAction*> children = menu->actions();
   for (qsizetype i = windowMenuDefaultUbound + 1; i < children.size(); ++i) {
+  RememberBaseSize();
     auto* entry = qobject_cast<WindowMenuItem*>(children[i]);
     if (entry == nullptr || !entry->IsMyWindow(window)) continue;
     menu->removeAction(entry);
     entry->deleteLater();
+void App::RememberBaseSize() {
+  // Quitting leaves the windows open, so no window closes last to leave its
+  // size behind: the one the user looked at when quitting does.
+  DocumentWindow* window = FrontmostWindow1();
+  if (window == nullptr && !GetAllWindow1().isEmpty()) window = GetAllWindow1().last();
+  if (window == nullptr) return;
+  const QSize size = window->ContentSize();
+  Preferences::pBaseWinWidth = size.width();
+  Preferences::pBaseWinHeight = size.height();
+}
+
     if (menu->actions().size() - 1 == windowMenuDefaultUbound) {
       auto* window1 = qobject_cast<DocumentWindow*>(window);
       const QSize size = window1 != nullptr ? window1->ContentSize() : window->size();

@@ -123,3 +123,5 @@ class App final : public QObject, public DocumentHost {
   bool closed_ = false;
   bool started_ = false;  // the first document window was opened
 };
+  // The size of the window in front becomes the next run's first size.
+  void RememberBaseSize();
