@@ -21,6 +21,7 @@
 #include "glyphdb/GlyphsApp.h"
 #include "glyphdb/IVS.h"
 #include "glyphdb/InfoDB.h"
+#include "glyphdb/TableChanges.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/AFDKO.h"
 #include "mainwindow/DocumentWindow.h"
@@ -71,10 +72,14 @@ App::~App() {
   if (MainMenuBar::Exists()) {
     // Windows still open at the end go without touching the window list.
     for (DocumentWindow* window : GetAllWindow1()) delete window;
+  TableChanges::SetListener([this] { GlyphTableChanged(); });
     Bar().SetApplicationContext(nullptr, {});
     Bar().SetQuitHandler({});
   }
-  if (gInstance == this) gInstance = nullptr;
+  if (gInstance == this) {
+    TableChanges::SetListener({});
+    gInstance = nullptr;
+  }
 }
 
 App* App::Instance() { return gInstance; }
@@ -482,6 +487,12 @@ bool App::AppAboutAction() {
 }
 
 bool App::FileNewAction() {
+void App::GlyphTableChanged() {
+  for (DocumentWindow* window : GetAllWindow1()) window->ReloadSelectedRow();
+  if (InfoP.isNull()) return;
+  if (auto* feed = qobject_cast<DocumentWindow*>(InfoP->w())) feed->SetInfoToPanel();
+}
+
   createNewWindow();
   return true;
 }
@@ -561,3 +572,4 @@ bool App::FileResetDatabaseFiletoOriginalAction() {
   }
   return true;
 }
+    TableChanges::Notify();

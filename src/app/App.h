@@ -110,6 +110,10 @@ class App final : public QObject, public DocumentHost {
   void terminate();
   void QuitWhenNothingIsOpen();
 
+  // Every open window shows its selected glyph as the changed table has it,
+  // and the information panel its feeding window's.
+  void GlyphTableChanged();
+
   bool AppAboutAction();
   bool FileNewAction();
   bool DefaultSizeAction(int index);

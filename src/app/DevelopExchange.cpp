@@ -7,6 +7,7 @@
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "shared/DialogSeam.h"
 #include "shared/FileSave.h"
 #include "shared/General.h"
@@ -167,6 +168,7 @@ void DevelopImportWithKind(const QString& kind) {
     DatabaseAlerts::ShowBulkError(error);
     return;
   }
+  TableChanges::Notify();
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
                        Localized::It_will_be_reflected_in_the_next_search());
 }
@@ -178,6 +180,7 @@ void RemoveAllGlyphsName() {
     return;
   }
   Preferences::pGlyphsVerInfo.clear();
+  TableChanges::Notify();
   General::ShowAlertOK(Localized::Removed_all_Glyphs_names(),
                        Localized::It_will_be_reflected_in_the_next_search());
 }

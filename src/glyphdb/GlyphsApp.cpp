@@ -9,6 +9,7 @@
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "shared/DialogSeam.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
@@ -60,6 +61,7 @@ void Get() {
     return;
   }
   Preferences::pGlyphsVerInfo = GetVerInfo(chosen);
+  TableChanges::Notify();
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
                        Localized::It_will_be_reflected_in_the_next_search());
 }

@@ -11,6 +11,7 @@
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "glyphdb/WholeTable.h"
 #include "shared/AppPaths.h"
 #include "shared/DialogSeam.h"
@@ -285,6 +286,7 @@ void Make() {
     DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error);
     return;
   }
+  TableChanges::Notify();
   const QString message =
       result.skipped == 0 ? Localized::It_was_imported_into_the_database()
                           : kLines_were_skipped().arg(result.skipped).arg(lines->size());
