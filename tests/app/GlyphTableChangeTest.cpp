@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -159,7 +160,8 @@ TEST_F(GlyphTableChangeTest, ResetShowsTheTemplatesValues) {
   ExpectOnlyTheTableReread();
 }
 
-TEST_F(GlyphTableChangeTest, NameSavedInTheSheetAndGlyphsNamesRemovedShowAtOnce) {
+TEST_F(GlyphTableChangeTest,
+       NameSavedInTheSheetAndGlyphsNamesImportedAndRemovedShowAtOnce) {
   Run(window_->MenuHandlerTable(), "SemanticNameEdit");
   QDialog* sheet = window_->EditWin();
   ASSERT_NE(sheet, nullptr);
@@ -168,12 +170,18 @@ TEST_F(GlyphTableChangeTest, NameSavedInTheSheetAndGlyphsNamesRemovedShowAtOnce)
   EXPECT_TRUE(window_->nameLabel()->text().contains("Semantic: Kana.saved"));
   ExpectOnlyTheTableReread();
 
-  {
-    Sqlite::Statement named(InfoDB::DB(), "UPDATE AJ1 SET glyphs = 'a-hira'");
-    ASSERT_TRUE(named.Run());
-  }
-  window_->PressedSearchFieldCID(QStringLiteral("843"));
-  ASSERT_EQ(SelectedCell(window_, GlyphList::GlyphsName), "a-hira");
+  // A Glyphs application whose map names CID+843 only.
+  const QString bundle = SupportPath("Glyphs 3.app");
+  const QString resources =
+      bundle + "/Contents/PlugIns/OTF.glyphsFileFormat/Contents/Resources";
+  ASSERT_TRUE(QDir().mkpath(resources));
+  QFile map(resources + "/MapFileAdobeJapan1.txt");
+  ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+  map.write("843\ta-hira\n");
+  map.close();
+  dialogs_.folderAnswers = {bundle};
+  Run(app_->Handlers(), "FileImportGlyphs");
+  EXPECT_EQ(SelectedCell(window_, GlyphList::GlyphsName), "a-hira");
   Run(app_->Handlers(), "FileRemoveGlyphsName");
   EXPECT_EQ(SelectedCell(window_, GlyphList::GlyphsName), "");
   EXPECT_EQ(Selected(window_).glyphs, "");
