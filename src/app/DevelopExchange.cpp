@@ -168,9 +168,9 @@ void DevelopImportWithKind(const QString& kind) {
     DatabaseAlerts::ShowBulkError(error);
     return;
   }
-  TableChanges::Notify();
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
                        Localized::It_will_be_reflected_in_the_next_search());
+  TableChanges::Notify();
 }
 
 void RemoveAllGlyphsName() {
