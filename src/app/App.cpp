@@ -21,6 +21,7 @@
 #include "glyphdb/GlyphsApp.h"
 #include "glyphdb/IVS.h"
 #include "glyphdb/InfoDB.h"
+#include "glyphdb/TableChanges.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/AFDKO.h"
 #include "mainwindow/DocumentWindow.h"
@@ -30,10 +31,12 @@
 #include "panels/NameEditSheet.h"
 #include "platform/FloatingPanel.h"
 #include "platform/KeyboardState.h"
+#include "platform/SingleInstance.h"
 #include "platform/WindowStack.h"
 #include "shared/AppPaths.h"
 #include "shared/DialogSeam.h"
 #include "shared/General.h"
+#include "shared/Localization.h"
 #include "shared/LocalizedMenu.h"
 #include "shared/Preferences.h"
 #include "shared/WindowEx.h"
@@ -41,6 +44,10 @@
 namespace {
 
 App* gInstance = nullptr;
+
+// How long a second start waits for the running instance, which answers once
+// its own start-up (the font tools among it) is over.
+constexpr int kHandOverMs = 10000;
 
 const char* const kAdobeJapan1Page = "https://github.com/adobe-type-tools/Adobe-Japan1";
 const char* const kCMapResourcesPage =
@@ -70,6 +77,7 @@ App::App() {
   AddMenuHandlers();
   bar.SetApplicationContext(&handlers_, [this] { EnableMenuItems(); });
   bar.SetQuitHandler([this] { Close(); });
+  TableChanges::SetListener([this] { GlyphTableChanged(); });
 }
 
 App::~App() {
@@ -79,7 +87,10 @@ App::~App() {
     Bar().SetApplicationContext(nullptr, {});
     Bar().SetQuitHandler({});
   }
-  if (gInstance == this) gInstance = nullptr;
+  if (gInstance == this) {
+    TableChanges::SetListener({});
+    gInstance = nullptr;
+  }
 }
 
 App* App::Instance() { return gInstance; }
@@ -183,8 +194,54 @@ bool App::Start() {
   return true;
 }
 
+QString App::kAlready_running(const QString& lang) {
+  return Localization::Lookup("App.kAlready_running", "Varentis is already running.",
+                              lang);
+}
+
+QString App::Use_its_window_or_quit_it_first(const QString& lang) {
+  return Localization::Lookup(
+      "App.Use_its_window_or_quit_it_first",
+      "Use its window, or quit it before starting Varentis again.", lang);
+}
+
+bool App::ClaimDataFolder() {
+  instance_ = std::make_unique<SingleInstance>(AppPaths::ApplicationSupportFolder());
+  switch (instance_->ClaimFolder()) {
+    case SingleInstance::Claim::Held:
+      return true;
+    case SingleInstance::Claim::NoLockPossible:
+      // A folder that takes no lock file takes no working copy either: the
+      // start-up reports that in its own words.
+      instance_.reset();
+      return true;
+    case SingleInstance::Claim::HeldByAnother:
+      break;
+  }
+  const bool handedOver = instance_->HandOver(kHandOverMs);
+  instance_.reset();
+  if (!handedOver) {
+    General::ShowAlertOK(kAlready_running(), Use_its_window_or_quit_it_first());
+  }
+  return false;
+}
+
+void App::AnotherStart() {
+  if (!started_ || closed_) return;
+  DocumentWindow* window = createNewWindow();
+  // The request came from outside: the window manager is asked to activate
+  // the window, as for any application brought to the front.
+  WindowStack::Instance().ShowInFront(window);
+}
+
 int App::Exec() {
+  // Settled before anything reads, copies or opens the folder's files.
+  if (!ClaimDataFolder()) return 0;
   if (!Start()) return 0;
+  if (instance_) {
+    connect(instance_.get(), &SingleInstance::anotherStart, this, &App::AnotherStart);
+    instance_->Listen();
+  }
   const int exitCode = QApplication::exec();
   // A Quit alert while running ends the loop directly; the preferences are
   // still saved, once.
@@ -254,8 +311,20 @@ void App::Close() {
   // as at any quit.
   if (!InfoP.isNull()) InfoP->close();
   if (!ListToolP.isNull()) ListToolP->close();
+  RememberBaseSize();
   Preferences::Save();
   terminate();
+}
+
+void App::RememberBaseSize() {
+  // Quitting leaves the windows open, so no window closes last to leave its
+  // size behind: the one the user looked at when quitting does.
+  DocumentWindow* window = FrontmostWindow1();
+  if (window == nullptr && !GetAllWindow1().isEmpty()) window = GetAllWindow1().last();
+  if (window == nullptr) return;
+  const QSize size = window->ContentSize();
+  Preferences::pBaseWinWidth = size.width();
+  Preferences::pBaseWinHeight = size.height();
 }
 
 void App::terminate() {
@@ -443,6 +512,12 @@ void App::AddDocument(DocumentWindow* window) {
 
 void App::CloseDocument(DocumentWindow* window) { closeThisWindow(window); }
 
+void App::GlyphTableChanged() {
+  for (DocumentWindow* window : GetAllWindow1()) window->ReloadSelectedRow();
+  if (InfoP.isNull()) return;
+  if (auto* feed = qobject_cast<DocumentWindow*>(InfoP->w())) feed->SetInfoToPanel();
+}
+
 void App::AttachMenuBar(QMenuBar* bar) { Bar().AttachTo(bar); }
 
 QAction* App::MenuItem(const QString& name) const { return Bar().Item(name); }
@@ -565,6 +640,7 @@ bool App::FileResetDatabaseFiletoOriginalAction() {
     InfoDB::RemoveFile();
   }
   if (InfoDB::Connect()) {
+    TableChanges::Notify();
     General::ShowAlertOK(QStringLiteral("データベースファイルをリセットしました。"),
                          QString());
   } else {

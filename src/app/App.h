@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "mainwindow/DocumentHost.h"
 #include "shared/MenuHandlers.h"
 
 class QWidget;
 class DocumentWindow;
+class SingleInstance;
 class InfoPanel;
 class ListToolPanel;
 class WindowMenuItem;
@@ -42,8 +44,19 @@ class App final : public QObject, public DocumentHost {
   // preferences are saved and no document window was opened.
   bool Start();
   // The whole run: Start, the event loop, Close. The process's exit code: 0
-  // after a Quit alert (during start-up the loop never runs).
+  // after a Quit alert (during start-up the loop never runs). A start on a
+  // data folder that a running instance holds hands over to it and ends
+  // without touching the folder's files.
   int Exec();
+
+  // A later start of the application asked for a window: a new document
+  // window opens in front.
+  void AnotherStart();
+
+  // "Varentis is already running." and what to do, for the start that cannot
+  // reach the running instance.
+  static QString kAlready_running(const QString& lang = {});
+  static QString Use_its_window_or_quit_it_first(const QString& lang = {});
 
   // The platform's events.
   void Open();
@@ -102,6 +115,10 @@ class App final : public QObject, public DocumentHost {
   QPointer<ListToolPanel> ListToolP;
   int ListToolCounter = 0;
 
+  // Every open window shows its selected glyph as the changed table has it,
+  // and the information panel its feeding window's.
+  void GlyphTableChanged();
+
   // The template-date report and the reset of the glyph database.
   bool DevelopCheckVerOrgDBAction();
   bool FileResetDatabaseFiletoOriginalAction();
@@ -113,7 +130,12 @@ class App final : public QObject, public DocumentHost {
   void AddMenuHandlers();
   void localizeMenuText();
   void terminate();
+  // The size of the window in front becomes the next run's first size.
+  void RememberBaseSize();
   void QuitWhenNothingIsOpen();
+  // Holds the data folder for this run; false when another running instance
+  // holds it and this start is to end.
+  bool ClaimDataFolder();
 
   bool AppAboutAction();
   bool FileNewAction();
@@ -125,6 +147,7 @@ class App final : public QObject, public DocumentHost {
   bool DevelopShowAlwaysAction();
 
   MenuHandlers handlers_;
+  std::unique_ptr<SingleInstance> instance_;
   bool closed_ = false;
   bool started_ = false;  // the first document window was opened
 };

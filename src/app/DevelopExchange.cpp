@@ -8,6 +8,7 @@
 #include "glyphdb/ImportFile.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "shared/DialogSeam.h"
 #include "shared/FileSave.h"
 #include "shared/General.h"
@@ -187,6 +188,7 @@ void DevelopImportWithKind(const QString& kind) {
   }
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
                        Localized::It_will_be_reflected_in_the_next_search());
+  TableChanges::Notify();
 }
 
 void RemoveAllGlyphsName() {
@@ -196,6 +198,7 @@ void RemoveAllGlyphsName() {
     return;
   }
   Preferences::pGlyphsVerInfo.clear();
+  TableChanges::Notify();
   General::ShowAlertOK(Localized::Removed_all_Glyphs_names(),
                        Localized::It_will_be_reflected_in_the_next_search());
 }

@@ -10,6 +10,7 @@
 #include "glyphdb/ImportFile.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "shared/DialogSeam.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
@@ -67,6 +68,7 @@ void Get() {
     return;
   }
   Preferences::pGlyphsVerInfo = GetVerInfo(chosen);
+  TableChanges::Notify();
   General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
                        Localized::It_will_be_reflected_in_the_next_search());
 }

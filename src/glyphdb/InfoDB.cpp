@@ -13,6 +13,7 @@
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/ImportFile.h"
 #include "glyphdb/Sqlite.h"
+#include "glyphdb/TableChanges.h"
 #include "glyphdb/WholeTable.h"
 #include "shared/AppPaths.h"
 #include "shared/DialogSeam.h"
@@ -411,6 +412,7 @@ void Make() {
     DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error);
     return;
   }
+  TableChanges::Notify();
   const QString message =
       result.skipped == 0 ? Localized::It_was_imported_into_the_database()
                           : kLines_were_skipped().arg(result.skipped).arg(lines->size());

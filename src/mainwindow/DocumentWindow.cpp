@@ -257,6 +257,8 @@ void DocumentWindow::PressedSearchFieldCID(const QString& text) {
   browser_->PressedSearchFieldCID(text);
 }
 
+void DocumentWindow::ReloadSelectedRow() { browser_->ReloadSelectedRow(); }
+
 int DocumentWindow::FeedSelectedRowIndex() const {
   return glyphList_->SelectedRowIndex();
 }

@@ -114,6 +114,10 @@ class DocumentWindow final : public QMainWindow,
   // The CID search of text, as Return in the CID field starts it.
   void PressedSearchFieldCID(const QString& text);
 
+  // The glyph table changed: the selected row, the glyph view and the labels
+  // show the table's values again, without a new search.
+  void ReloadSelectedRow();
+
   // The information panel's feed: the list's selected row, assigning it again,
   // and composing the information text of the selected row.
   int FeedSelectedRowIndex() const override;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "glyphdb/InfoDB.h"
 #include "mainwindow/CIDSearch.h"
@@ -69,17 +70,36 @@ void GlyphBrowser::ShowNoGlyph() {
   window_->cidLabel()->setEnabled(false);
   window_->nameLabel()->ShowText(QString());
   window_->nameLabel()->setEnabled(false);
+}
+
+void GlyphBrowser::GlyphListSelectionChanged() {
+  if (ShowSelectedGlyph()) {
+    SetInfoToPanel();
+    return;
+  }
   InfoPanelView* panel = window_->host().OpenInfoPanel();
   if (panel != nullptr && !panel->IsLocked()) panel->SetText(QString());
 }
 
-void GlyphBrowser::GlyphListSelectionChanged() {
+void GlyphBrowser::ReloadSelectedRow() {
+  GlyphList* list = window_->glyphList();
+  const int row = list->SelectedRowIndex();
+  if (row < 0) return;
+  // A row that the table no longer holds keeps what it showed.
+  if (const std::optional<GlyphRow> fresh =
+          InfoDB::FindDatabaseRowWithCID(list->RowAt(row).cid)) {
+    list->SetRowsOfCID(*fresh);
+  }
+  ShowSelectedGlyph();
+}
+
+bool GlyphBrowser::ShowSelectedGlyph() {
   GlyphList* list = window_->glyphList();
   const int row = list->SelectedRowIndex();
   const QString cid = row >= 0 ? list->RowAt(row).cid : QString();
   if (row == -1 || !FontHasGlyph(cid)) {
     ShowNoGlyph();
-    return;
+    return false;
   }
   // The vertical width class is read here, once per selection, and kept for
   // drawing: a failing query alerts now, never from inside a paint event.
@@ -92,7 +112,7 @@ void GlyphBrowser::GlyphListSelectionChanged() {
   window_->nameLabel()->ShowText(
       InfoText::SemanticLabel(list->RowAt(row).name, InfoDB::FindVrt2ORGWithCID(cid)));
   window_->nameLabel()->setEnabled(true);
-  SetInfoToPanel();
+  return true;
 }
 
 void GlyphBrowser::SetInfoToPanel() {

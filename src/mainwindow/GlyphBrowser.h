@@ -28,6 +28,11 @@ class GlyphBrowser : public QObject {
   // The selection handling of the glyph list.
   void GlyphListSelectionChanged();
 
+  // After the glyph table changed: the selected row, the glyph view and the
+  // labels take the table's values again. The information panel is left to
+  // the window that feeds it.
+  void ReloadSelectedRow();
+
   // Composes the information text of the selected row into the open,
   // unlocked information panel.
   void SetInfoToPanel();
@@ -49,6 +54,9 @@ class GlyphBrowser : public QObject {
 
  private:
   void ShowInfoPanel();
+  // The glyph view and the labels for the selected row; false when there is
+  // no glyph to show.
+  bool ShowSelectedGlyph();
   void ShowNoGlyph();
 
   DocumentWindow* window_;

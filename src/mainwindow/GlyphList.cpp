@@ -127,6 +127,22 @@ void GlyphList::SetSemanticName(const QString& cid, const QString& name) {
   }
 }
 
+void GlyphList::SetRowsOfCID(const GlyphRow& fresh) {
+  for (int row = 0; row < RowCount(); ++row) {
+    const QVariant tag = RowTagAt(row);
+    if (!tag.isValid() || rows_.at(tag.toLongLong()).cid != fresh.cid) continue;
+    rows_[tag.toLongLong()] = fresh;
+    for (int column = 0; column < kColumnCount; ++column) {
+      SetCellTextAt(row, column, CellOf(fresh, column));
+    }
+    for (const int column : {int(HWidth), int(VWidth)}) {
+      const std::optional<int> widthTag =
+          WidthClassTag(column == HWidth ? fresh.w : fresh.h);
+      SetCellTagAt(row, column, widthTag ? QVariant(*widthTag) : QVariant());
+    }
+  }
+}
+
 void GlyphList::RemoveAllRows() {
   ListBox::RemoveAllRows();
   rows_.clear();

@@ -38,6 +38,9 @@ class GlyphList : public ListBox {
   QList<GlyphRow> RowsInOrder() const;
   // Writes name as the semantic name of every row of cid, cell and glyph row.
   void SetSemanticName(const QString& cid, const QString& name);
+  // Puts row in place of the glyph row of every list row of its CID, cells
+  // and sort tags included.
+  void SetRowsOfCID(const GlyphRow& row);
 
   // Sorts by CID, ascending, in Finder order, with no heading marked.
   void SortListCID();

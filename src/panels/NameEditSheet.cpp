@@ -6,6 +6,7 @@
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/SemanticNames.h"
+#include "glyphdb/TableChanges.h"
 #include "mainwindow/DocumentHost.h"
 #include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphList.h"
@@ -114,6 +115,7 @@ void NameEditSheet::SaveButtonClicked() {
           window->glyphList()->SetSemanticName(cid_, name);
         }
       }
+      TableChanges::Notify();
       break;
   }
   accept();

@@ -91,6 +91,24 @@ TEST_F(WindowListTest, TheLastWindowClosingStoresItsSizeAndEndsTheApplication) {
   EXPECT_TRUE(app().w.isNull());
 }
 
+// Quitting closes no window by itself, yet the next run opens at the size
+// the user left: the window in front gives it, the others do not.
+TEST_F(WindowListTest, QuittingStoresTheFrontWindowsSizeForTheNextRun) {
+  Preferences::Read([] {});
+  DocumentWindow* back = app().createNewWindow();
+  DocumentWindow* front = app().createNewWindow();
+  back->SetContentSize(QSize(700, 520));
+  front->SetContentSize(QSize(800, 700));
+  ASSERT_EQ(app().FrontmostWindow1(), front);
+  app().Close();
+
+  // The next run reads it back.
+  Preferences::ResetForTesting();
+  Preferences::Read([] {});
+  EXPECT_EQ(Preferences::pBaseWinWidth, 800);
+  EXPECT_EQ(Preferences::pBaseWinHeight, 700);
+}
+
 TEST_F(WindowListTest, ClosingTheSecondOfThreeKeepsOrderAndTheCountGoesOn) {
   DocumentWindow* first = app().createNewWindow();
   DocumentWindow* second = app().createNewWindow();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 
 #include "DesktopSession.h"
 #include "glyphdb/Sqlite.h"
@@ -159,6 +161,77 @@ TEST_F(EndToEndTest, EditingASemanticName) {
 
   desktop_.Key(QStringLiteral("ctrl+q"));
   EXPECT_EQ(ExitCode(), 0);
+}
+
+// The executable started once more beside the running one, on its own
+// data folder given in dataHome, or on the running one's.
+std::unique_ptr<QProcess> StartAnother(const QProcess& running,
+                                       const QString& dataHome = QString()) {
+  auto another = std::make_unique<QProcess>();
+  QProcessEnvironment env = running.processEnvironment();
+  if (!dataHome.isEmpty()) env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+  another->setProcessEnvironment(env);
+  another->setProcessChannelMode(QProcess::ForwardedChannels);
+  another->start(QStringLiteral(VARENTIS_EXECUTABLE), {});
+  return another;
+}
+
+// A second start on the same data folder opens a window in the running
+// application, brings it to the front and ends, leaving the folder's files to
+// the first; a lock left by a killed run keeps no later start out.
+TEST_F(EndToEndTest, ASecondStartHandsOverToTheRunningOne) {
+  const QString window = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(window.isEmpty()) << "no document window";
+
+  std::unique_ptr<QProcess> second = StartAnother(app_);
+  ASSERT_TRUE(second->waitForStarted(10000));
+  EXPECT_TRUE(second->waitForFinished(20000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  const QString another = desktop_.WaitForWindow(QStringLiteral("^Unsearched 2$"));
+  ASSERT_FALSE(another.isEmpty()) << "the running application opened no window";
+  EXPECT_EQ(FocusLeaving(desktop_, window), another);
+  EXPECT_EQ(app_.state(), QProcess::Running);
+
+  app_.kill();
+  ASSERT_TRUE(app_.waitForFinished(5000));
+  ASSERT_TRUE(desktop_.WaitForNoWindow(QStringLiteral("^Unsearched")));
+  app_.start(QStringLiteral(VARENTIS_EXECUTABLE), {});
+  ASSERT_TRUE(app_.waitForStarted(10000));
+  const QString next = desktop_.WaitForWindow(QStringLiteral("^Unsearched$"), 30000);
+  ASSERT_FALSE(next.isEmpty()) << "the lock of the killed run kept the next one out";
+  desktop_.Activate(next);
+  desktop_.Key(QStringLiteral("ctrl+q"));
+  EXPECT_EQ(ExitCode(), 0);
+}
+
+// A start that finds its data folder held by a running process that does not
+// answer says so and ends without creating the working copy.
+TEST_F(EndToEndTest, AStartOnAFolderHeldByAnUnansweringProcessSaysSo) {
+  const QString dataHome = home_.filePath(QStringLiteral("held"));
+  ASSERT_TRUE(QDir().mkpath(dataHome + QStringLiteral("/varentis")));
+  QLockFile held(dataHome + QStringLiteral("/varentis/varentis.lock"));
+  ASSERT_TRUE(held.tryLock(0));
+
+  std::unique_ptr<QProcess> blocked = StartAnother(app_, dataHome);
+  ASSERT_TRUE(blocked->waitForStarted(10000));
+  // The alert has no title of its own and takes the focus.
+  QString alert;
+  QElapsedTimer clock;
+  clock.start();
+  while (alert.isEmpty() && clock.elapsed() < 30000) {
+    QThread::msleep(200);
+    const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
+    if (!active.isEmpty() && desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
+      alert = active;
+    }
+  }
+  ASSERT_FALSE(alert.isEmpty()) << "no alert";
+  desktop_.Key(QStringLiteral("Return"));
+  EXPECT_TRUE(blocked->waitForFinished(10000));
+  EXPECT_EQ(blocked->exitCode(), 0);
+  EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/varentis/AJ1.sqlite")));
+  EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/varentis/varentis.pref")));
 }
 
 // The popups and the search fields as a person uses them: each fills the
