@@ -11,6 +11,7 @@
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/ExportCommands.h"
 #include "mainwindow/GlyphListExport.h"
+#include "shared/General.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ QList<GlyphRow> Rows() {
 
 class ExportCommandsTest : public ::testing::Test {
  protected:
+  // Each test starts where a first run would, whatever an earlier test wrote.
+  ExportCommandsTest() { General::ResetLastDialogFolderForTesting(); }
+
   QString Path(const QString& name) const { return folder_.filePath(name); }
   // Runs one of the three commands with the dialog scripted to answer path.
   bool Run(int command, const QString& answer) {
