@@ -9,8 +9,9 @@
 namespace TextFile {
 
 QString DecodeUtf8(const QByteArray& bytes, bool* valid) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                     QStringConverter::Flag::ConvertInitialBom);
+  QStringDecoder decoder(
+      QStringConverter::Utf8,
+      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   QString text = decoder.decode(bytes);
   // The decoder holds back a sequence cut off at the end instead of
   // reporting it: only a text that encodes back to the same bytes was valid.

@@ -84,7 +84,8 @@ TEST_F(ExportCommandsTest, WritesTheChosenFile) {
     EXPECT_EQ(dialogs_.fileRequests[i].suggestedName, suggested[i]);
     EXPECT_EQ(dialogs_.fileRequests[i].extension, extension[i]);
     // The home folder the first time, then the folder last used.
-    EXPECT_EQ(dialogs_.fileRequests[i].folder, i == 0 ? QDir::homePath() : folder_.path());
+    EXPECT_EQ(dialogs_.fileRequests[i].folder,
+              i == 0 ? QDir::homePath() : folder_.path());
   }
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
