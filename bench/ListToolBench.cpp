@@ -12,12 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <cstdio>
 #include <random>
 
+#include "RatioReporter.h"
 #include "glyphdb/GlyphRow.h"
 #include "glyphdb/Sqlite.h"
 #include "panels/ListSearch.h"
@@ -113,46 +113,6 @@ void SearchList(benchmark::State& state, int kind) {
   state.counters["rows"] = double(found);
 }
 
-// Prints each measured case's time as a ratio to its baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Keeps each case's median over the repetitions (run with
-  // --benchmark_repetitions=N on a busy machine), or its one run.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median =
-          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!median && run.run_type != Run::RT_Iteration) continue;
-      const QString name = QString::fromStdString(run.run_name.function_name);
-      if (median || !medians_.contains(name)) times_[name] = run.GetAdjustedRealTime();
-      if (median) medians_.insert(name);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const struct {
-      const char* name;
-      const char* baseline;
-    } pairs[] = {
-        {"RemoveDuplicate", "BaselineCaseFoldedSet"},
-        {"GenerateCID", "BaselineNumberList"},
-        {"ListSearchCID", "BaselineOneStatement"},
-        {"ListSearchCodePoint", "BaselineOneStatement"},
-    };
-    for (const auto& pair : pairs) {
-      const double time = times_.value(pair.name, -1);
-      const double base = times_.value(pair.baseline, -1);
-      if (time < 0 || base <= 0) continue;
-      std::printf("%-20s / %-22s = %.2f\n", pair.name, pair.baseline, time / base);
-    }
-  }
-
- private:
-  QMap<QString, double> times_;
-  QSet<QString> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +133,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("ListSearchCodePoint", SearchList,
                                ListToolText::kKindCodePoint)
       ->Unit(benchmark::kMillisecond);
-  RatioReporter reporter;
+  RatioReporter reporter({{"RemoveDuplicate", "BaselineCaseFoldedSet"},
+                          {"GenerateCID", "BaselineNumberList"},
+                          {"ListSearchCID", "BaselineOneStatement"},
+                          {"ListSearchCodePoint", "BaselineOneStatement"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

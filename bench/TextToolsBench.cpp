@@ -12,13 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 #include <cstdio>
 
+#include "RatioReporter.h"
 #include "shared/Regex.h"
 #include "shared/TextArea.h"
 
@@ -101,44 +100,6 @@ void RegexReplaceAll(benchmark::State& state) {
   }
 }
 
-// Prints each measured case's time as a ratio to its baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Keeps each case's median over the repetitions (run with
-  // --benchmark_repetitions=N on a busy machine), or its one run.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median =
-          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!median && run.run_type != Run::RT_Iteration) continue;
-      const QString name = QString::fromStdString(run.run_name.function_name);
-      if (median || !medians_.contains(name)) times_[name] = run.GetAdjustedRealTime();
-      if (median) medians_.insert(name);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const struct {
-      const char* name;
-      const char* baseline;
-    } pairs[] = {
-        {"TextAreaWriteBack", "BaselinePlainTextEdit"},
-        {"RegexReplaceAll", "BaselineQRegularExpression"},
-    };
-    for (const auto& pair : pairs) {
-      const double time = times_.value(pair.name, -1);
-      const double base = times_.value(pair.baseline, -1);
-      if (time < 0 || base <= 0) continue;
-      std::printf("%-18s / %-26s = %.2f\n", pair.name, pair.baseline, time / base);
-    }
-  }
-
- private:
-  QMap<QString, double> times_;
-  QSet<QString> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +115,8 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RegexReplaceAll", RegexReplaceAll)
       ->Unit(benchmark::kMillisecond);
-  RatioReporter reporter;
+  RatioReporter reporter({{"TextAreaWriteBack", "BaselinePlainTextEdit"},
+                          {"RegexReplaceAll", "BaselineQRegularExpression"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
