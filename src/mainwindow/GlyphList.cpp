@@ -118,20 +118,25 @@ QList<GlyphRow> GlyphList::RowsInOrder() const {
   return rows;
 }
 
-void GlyphList::SetSemanticName(const QString& cid, const QString& name) {
+void GlyphList::ForEachRowOfCID(
+    const QString& cid, const std::function<void(int row, GlyphRow& glyph)>& change) {
   for (int row = 0; row < RowCount(); ++row) {
     const QVariant tag = RowTagAt(row);
     if (!tag.isValid() || rows_.at(tag.toLongLong()).cid != cid) continue;
-    rows_[tag.toLongLong()].name = name;
-    SetCellTextAt(row, SemanticName, name);
+    change(row, rows_[tag.toLongLong()]);
   }
 }
 
+void GlyphList::SetSemanticName(const QString& cid, const QString& name) {
+  ForEachRowOfCID(cid, [this, &name](int row, GlyphRow& glyph) {
+    glyph.name = name;
+    SetCellTextAt(row, SemanticName, name);
+  });
+}
+
 void GlyphList::SetRowsOfCID(const GlyphRow& fresh) {
-  for (int row = 0; row < RowCount(); ++row) {
-    const QVariant tag = RowTagAt(row);
-    if (!tag.isValid() || rows_.at(tag.toLongLong()).cid != fresh.cid) continue;
-    rows_[tag.toLongLong()] = fresh;
+  ForEachRowOfCID(fresh.cid, [this, &fresh](int row, GlyphRow& glyph) {
+    glyph = fresh;
     for (int column = 0; column < kColumnCount; ++column) {
       SetCellTextAt(row, column, CellOf(fresh, column));
     }
@@ -140,7 +145,7 @@ void GlyphList::SetRowsOfCID(const GlyphRow& fresh) {
           WidthClassTag(column == HWidth ? fresh.w : fresh.h);
       SetCellTagAt(row, column, widthTag ? QVariant(*widthTag) : QVariant());
     }
-  }
+  });
 }
 
 void GlyphList::RemoveAllRows() {

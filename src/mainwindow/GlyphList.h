@@ -70,6 +70,9 @@ class GlyphList : public ListBox {
 
  private:
   void GlyphListOpening();
+  // Calls change with each list row showing cid and that row's glyph row.
+  void ForEachRowOfCID(const QString& cid,
+                       const std::function<void(int row, GlyphRow& glyph)>& change);
 
   bool assigning_ = false;  // SetSelectedRowIndex raises the event itself
   // The glyph rows, in the order they were added; each list row's tag is its
