@@ -237,6 +237,22 @@ constexpr int kCascadeStep = 24;
 
 Rect OuterFrame(const QWidget* window) { return FromQRect(window->frameGeometry()); }
 
+// The margins of window's frame; before the window manager has framed it,
+// those of model, a window of the same kind.
+FrameMargins ExpectedMargins(const QWidget* window, const QWidget* model) {
+  return AwaitsItsFrame(window) ? MarginsOf(model) : MarginsOf(window);
+}
+
+// The size of window's frame with margins m around its present size.
+QSize FrameSize(const QWidget* window, const FrameMargins& m) {
+  return {window->width() + m.left + m.right, window->height() + m.top + m.bottom};
+}
+
+// Moves window, keeping its size, so that its frame's top left is at left, top.
+void MoveFrameTo(QWidget* window, const FrameMargins& m, int left, int top) {
+  window->setGeometry(left + m.left, top + m.top, window->width(), window->height());
+}
+
 }  // namespace
 
 bool PlaceBeside(QWidget* panel, const QWidget* window,
@@ -245,11 +261,9 @@ bool PlaceBeside(QWidget* panel, const QWidget* window,
   const QRect area = ScreenArea::AvailableFor(window);
   if (area.isEmpty()) return false;
   // A panel not framed yet gets the frame of the window's kind.
-  FrameMargins m = MarginsOf(panel);
-  if (AwaitsItsFrame(panel)) m = MarginsOf(window);
-  const QSize content = panel->size();
-  const Rect size{0, 0, content.width() + m.left + m.right,
-                  content.height() + m.top + m.bottom};
+  const FrameMargins m = ExpectedMargins(panel, window);
+  const QSize frameSize = FrameSize(panel, m);
+  const Rect size{0, 0, frameSize.width(), frameSize.height()};
   std::vector<Rect> others;
   for (const QWidget* other : avoid) {
     if (other && other != panel && other->isVisible() && !other->isMinimized()) {
@@ -259,8 +273,7 @@ bool PlaceBeside(QWidget* panel, const QWidget* window,
   const std::optional<Rect> place =
       BesideWindow(size, OuterFrame(window), FromQRect(area), others, kBesideGap);
   if (!place) return false;
-  panel->setGeometry(place->left + m.left, place->top + m.top, content.width(),
-                     content.height());
+  MoveFrameTo(panel, m, place->left, place->top);
   return true;
 }
 
@@ -270,13 +283,10 @@ void CascadeFrom(QWidget* window, const QWidget* front) {
   if (area.isEmpty()) return;
   // Both are document windows: before the window manager frames the new one,
   // its frame is the front one's.
-  const FrameMargins m = AwaitsItsFrame(window) ? MarginsOf(front) : MarginsOf(window);
-  const QSize content = window->size();
-  const QSize frameSize(content.width() + m.left + m.right,
-                        content.height() + m.top + m.bottom);
-  const Rect place = Cascade(OuterFrame(front), frameSize, FromQRect(area), kCascadeStep);
-  window->setGeometry(place.left + m.left, place.top + m.top, content.width(),
-                      content.height());
+  const FrameMargins m = ExpectedMargins(window, front);
+  const Rect place =
+      Cascade(OuterFrame(front), FrameSize(window, m), FromQRect(area), kCascadeStep);
+  MoveFrameTo(window, m, place.left, place.top);
 }
 
 void PlaceNowAndWhenFramed(QWidget* window, const std::function<void()>& place) {
