@@ -62,9 +62,14 @@ QString SqlDateTime(const QDateTime& time) {
 
 MainMenuBar& Bar() { return MainMenuBar::Instance(); }
 
-// On the screen for the user to see: neither minimised nor hidden.
-bool IsShown(const QWidget* window) {
-  return window->isVisible() && !window->isMinimized();
+// What a panel's toggle does to an open panel: one on the screen closes, and
+// a minimised one comes back with what it holds (a List Tool's list).
+void CloseOrBringBack(QWidget* panel) {
+  if (panel->isVisible() && !panel->isMinimized()) {
+    panel->close();
+  } else {
+    WindowStack::Instance().ShowInFront(panel);
+  }
 }
 
 }  // namespace
@@ -451,12 +456,7 @@ void App::ShowInfoPanel(QWidget* owner) {
 
 void App::ShowListToolPanel() {
   if (!ListToolP.isNull()) {
-    // A minimised panel comes back with its list; only a shown one closes.
-    if (IsShown(ListToolP.data())) {
-      ListToolP->close();
-    } else {
-      WindowStack::Instance().ShowInFront(ListToolP.data());
-    }
+    CloseOrBringBack(ListToolP.data());
     return;
   }
   auto* panel = new ListToolPanel(*this);
@@ -486,11 +486,7 @@ QDialog* App::NewNameEditSheet(DocumentWindow& window, const QString& cid,
 
 void App::ToggleInfoPanel(DocumentWindow* feed) {
   if (!InfoP.isNull()) {
-    if (IsShown(InfoP.data())) {
-      InfoP->close();
-    } else {
-      WindowStack::Instance().ShowInFront(InfoP.data());
-    }
+    CloseOrBringBack(InfoP.data());
     return;
   }
   ShowInfoPanel(feed);
