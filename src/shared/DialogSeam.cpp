@@ -55,6 +55,12 @@ void Prepare(QFileDialog& dialog) {
   dialog.setIconProvider(&provider);
 }
 
+// The file the user chose in a prepared dialog, or "" when cancelled.
+QString Chosen(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return dialog.selectedFiles().value(0);
+}
+
 class QtProvider final : public Provider {
  public:
   bool ShowAlert(const Alert& alert) override {
@@ -91,8 +97,7 @@ class QtProvider final : public Provider {
     // the file that will really be written.
     dialog.setDefaultSuffix(extension);
     dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return Chosen(dialog);
   }
 
   QString ChooseOpenFile(const QString& extension, const QString& folder,
@@ -101,8 +106,7 @@ class QtProvider final : public Provider {
     Prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return Chosen(dialog);
   }
 
   QString ChooseFolder(const QString& prompt, const QString& folder,
@@ -111,8 +115,7 @@ class QtProvider final : public Provider {
     Prepare(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    return Chosen(dialog);
   }
 };
 
