@@ -1,6 +1,5 @@
 #include "app/DevelopExchange.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <optional>
 
@@ -163,22 +162,11 @@ void DevelopExportWithKind(const QString& kind) {
 void DevelopImportWithKind(const QString& kind) {
   const char* column = ColumnOfKind(kind);
   if (column == nullptr) return;
-  const QString path = General::ShowOpenPanel(QString());
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  const TextFile::Content file = ImportFile::Read(path);
-  if (file.notUtf8) {
-    ImportFile::ShowNotUtf8(path);
-    return;
-  }
-  if (!file.ok()) {
-    ShowFileError();
-    return;
-  }
-  General::NoteFileUsed(path);
-  if (file.text.isEmpty()) return;  // nothing to import
+  const auto file = ImportFile::ChooseAndRead(ShowFileError);
+  if (!file || file->text.isEmpty()) return;
   QString error;
   int changed = 0;
-  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file.text), &error, &changed)) {
+  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file->text), &error, &changed)) {
     DatabaseAlerts::ShowBulkError(error);
     return;
   }

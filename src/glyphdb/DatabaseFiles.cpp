@@ -1,6 +1,7 @@
 #include "glyphdb/DatabaseFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace {
 
 const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
 bool gMoveFails = false;
+bool gNoHardLinks = false;
 
 void SetError(QString* error, const QString& text) {
   if (error) *error = text;
@@ -36,6 +38,23 @@ void SyncFolder(const QString& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// A copy of path at to that keeps path's modification time, written under a
+// temporary name first so that to never holds part of a file.
+bool CopyKeepingTime(const QString& path, const QString& to, QString* error) {
+  QFile source(path);
+  if (!source.copy(to)) {
+    SetError(error, source.errorString());
+    return false;
+  }
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, 0);
+  }
+  SyncFolder(to);
+  return true;
 }
 
 }  // namespace
@@ -80,6 +99,32 @@ bool MoveToFreeName(const QString& path, const QString& to, QString* error) {
   return true;
 }
 
+bool KeepCopyUnderFreeName(const QString& path, const QString& to, QString* error) {
+  if (!IsFree(to)) {
+    SetError(error, QStringLiteral("%1 exists already").arg(to));
+    return false;
+  }
+  // link(2) never replaces an existing file.
+  if (!gNoHardLinks && ::link(QFile::encodeName(path).constData(),
+                              QFile::encodeName(to).constData()) == 0) {
+    SyncFolder(to);
+    return true;
+  }
+  if (!gNoHardLinks && errno == EEXIST) {
+    SetError(error, QStringLiteral("%1 exists already").arg(to));
+    return false;
+  }
+  return CopyKeepingTime(path, to, error);
+}
+
+bool IsSameFile(const QString& path, const QString& other) {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(QFile::encodeName(path).constData(), &a) == 0 &&
+         ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 bool Replace(const QString& source, const QString& target, QString* error) {
   for (const char* suffix : kCompanions) {
     if (!RemoveOne(target + QLatin1String(suffix), error)) return false;
@@ -96,5 +141,7 @@ bool Replace(const QString& source, const QString& target, QString* error) {
 }
 
 void SetMoveFailureForTesting(bool fail) { gMoveFails = fail; }
+
+void SetNoHardLinksForTesting(bool none) { gNoHardLinks = none; }
 
 }  // namespace DatabaseFiles

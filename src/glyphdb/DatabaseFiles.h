@@ -19,6 +19,16 @@ bool IsFree(const QString& path);
 // file: false when to (or one of its companions) exists or the move fails.
 bool MoveToFreeName(const QString& path, const QString& to, QString* error = nullptr);
 
+// Gives the closed database path a second name to, never replacing an
+// existing file: a hard link, so that path keeps its content at every moment,
+// or a copy with path's modification time where the file system has no hard
+// links. False when to (or one of its companions) exists or neither works.
+bool KeepCopyUnderFreeName(const QString& path, const QString& to,
+                           QString* error = nullptr);
+
+// Whether path and other are names of one and the same file.
+bool IsSameFile(const QString& path, const QString& other);
+
 // Replaces target by source in one step (target's companions are deleted
 // first) and flushes the folder, so that after a crash the folder holds
 // either the old target or the complete source.
@@ -27,5 +37,9 @@ bool Replace(const QString& source, const QString& target, QString* error = null
 // Test-only: make MoveToFreeName fail as in a folder that cannot be written
 // (a test running as root is not stopped by permissions).
 void SetMoveFailureForTesting(bool fail);
+
+// Test-only: make KeepCopyUnderFreeName find no hard links, as on a file
+// system without them.
+void SetNoHardLinksForTesting(bool none);
 
 }  // namespace DatabaseFiles

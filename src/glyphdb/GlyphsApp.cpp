@@ -103,22 +103,16 @@ std::optional<NameMap> ImportMapFile(const QString& bundle) {
     General::ShowAlertOK(QStringLiteral("Not found MapFileAdobe-Japan1.txt"), QString());
     return std::nullopt;
   }
-  const TextFile::Content file = ImportFile::Read(path);
-  if (file.notUtf8) {
-    ImportFile::ShowNotUtf8(path);
-    return std::nullopt;
-  }
-  if (!file.ok()) {
-    General::ShowAlertOK(QStringLiteral("Error accessing"), QString());
-    return std::nullopt;
-  }
-  if (file.text.isEmpty()) {
+  const auto text = ImportFile::ReadText(
+      path, [] { General::ShowAlertOK(QStringLiteral("Error accessing"), QString()); });
+  if (!text) return std::nullopt;
+  if (text->isEmpty()) {
     General::ShowAlertOK(
         QStringLiteral("There is something wrong with MapFileAdobe-Japan1.txt"),
         QString());
     return std::nullopt;
   }
-  return ParseMap(file.text);
+  return ParseMap(*text);
 }
 
 NameMap ParseMap(const QString& text) {

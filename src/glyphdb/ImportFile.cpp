@@ -4,11 +4,31 @@
 
 #include "shared/General.h"
 #include "shared/Localization.h"
+#include "shared/TextFile.h"
 
 namespace ImportFile {
 
-TextFile::Content Read(const QString& path) {
-  return TextFile::Read(path, TextFile::Utf8::Strict);
+std::optional<Chosen> ChooseAndRead(const std::function<void()>& showReadError) {
+  const QString path = General::ShowOpenPanel(QString());
+  if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
+  auto text = ReadText(path, showReadError);
+  if (!text) return std::nullopt;
+  General::NoteFileUsed(path);
+  return Chosen{path, std::move(*text)};
+}
+
+std::optional<QString> ReadText(const QString& path,
+                                const std::function<void()>& showReadError) {
+  TextFile::Content file = TextFile::Read(path, TextFile::Utf8::Strict);
+  if (file.notUtf8) {
+    ShowNotUtf8(path);
+    return std::nullopt;
+  }
+  if (!file.ok()) {
+    showReadError();
+    return std::nullopt;
+  }
+  return std::move(file.text);
 }
 
 void ShowNotUtf8(const QString& path) {

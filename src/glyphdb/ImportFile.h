@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-
-#include "shared/TextFile.h"
+#include <functional>
+#include <optional>
 
 // What every import into the glyph table (the whole-table file, the Develop
 // column files, the Glyphs map) shares: the file is read strictly as UTF-8,
@@ -11,9 +11,22 @@
 // the user an import changed nothing.
 namespace ImportFile {
 
+struct Chosen {
+  QString path;
+  QString text;
+};
+
+// The opening steps of an import of a file the user chooses: the open dialog
+// (no file type), the file read as by ReadText, and its folder remembered for
+// the next file dialog. nullopt when the dialog was cancelled, the file is
+// gone or it was refused.
+std::optional<Chosen> ChooseAndRead(const std::function<void()>& showReadError);
+
 // The file's text, a leading byte-order mark dropped. A file that is not
-// UTF-8 comes back not ok() with notUtf8 set.
-TextFile::Content Read(const QString& path);
+// UTF-8 is refused with the alert that says so, one that cannot be read with
+// showReadError; both answer nullopt.
+std::optional<QString> ReadText(const QString& path,
+                                const std::function<void()>& showReadError);
 
 // OK alert: the file (named by its file name) is not UTF-8 text and nothing
 // was imported.

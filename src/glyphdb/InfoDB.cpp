@@ -22,7 +22,6 @@
 #include "shared/Localization.h"
 #include "shared/Localized.h"
 #include "shared/Regex.h"
-#include "shared/TextFile.h"
 
 namespace InfoDB {
 namespace {
@@ -52,6 +51,40 @@ QString kReplace_it_with_a_fresh_copy(const QString& lang = {}) {
       "%1\n\nReplace it with a fresh copy of the original database file? The damaged "
       "file is kept beside it as \u201C%2\u201D. Choose Cancel to quit.",
       lang);
+}
+
+// The rebuild's refusals of a file that would replace the table by something
+// else.
+QString kIs_not_a_whole_table_file(const QString& lang = {}) {
+  return Localization::Lookup("InfoDB.kIs_not_a_whole_table_file",
+                              "\u201C%1\u201D is not a whole-table file.", lang);
+}
+
+QString kIts_first_line_must_be_the_header(const QString& lang = {}) {
+  return Localization::Lookup(
+      "InfoDB.kIts_first_line_must_be_the_header",
+      "Its first line must be the header that Export All writes: cid, sup, w, h, cmap, "
+      "name, glyphs, vrt2org.",
+      lang);
+}
+
+QString kHolds_no_rows_of_the_table(const QString& lang = {}) {
+  return Localization::Lookup("InfoDB.kHolds_no_rows_of_the_table",
+                              "\u201C%1\u201D holds no rows of the table.", lang);
+}
+
+QString kEach_line_after_the_header_begins_with_a_CID(const QString& lang = {}) {
+  return Localization::Lookup(
+      "InfoDB.kEach_line_after_the_header_begins_with_a_CID",
+      "Nothing was imported. Each line after the header must begin with a CID.", lang);
+}
+
+// The rebuild's closing alert names the backup of the table it replaced.
+QString kThe_replaced_database_file_is_kept_as(const QString& lang = {}) {
+  return Localization::Lookup("InfoDB.kThe_replaced_database_file_is_kept_as",
+                              "The replaced database file is kept beside it as "
+                              "\u201C%1\u201D.",
+                              lang);
 }
 
 void ShowUnableToImport() {
@@ -146,6 +179,46 @@ QString FreeBackupName(const QString& path) {
   return {};
 }
 
+using PlaceFile = bool (*)(const QString& path, const QString& to, QString* error);
+
+// Puts the closed working copy at path under its backup name with place (a
+// move or a kept copy) and answers that name, or "" with *error set.
+QString PlaceAsBackup(const QString& path, PlaceFile place, QString* error) {
+  const QDir folder = QFileInfo(path).dir();
+  const QString stem = BackupStem(path);
+  QString reason;
+  for (int n = 1; n < kBackupNames; ++n) {
+    const QString name = BackupName(stem, n);
+    const QString target = folder.filePath(name);
+    if (!DatabaseFiles::IsFree(target)) continue;
+    if (place(path, target, &reason)) return name;
+    // Taken meanwhile: try the next name; any other failure ends the search.
+    if (DatabaseFiles::IsFree(target)) break;
+  }
+  if (error) *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
+  return {};
+}
+
+QString RebuildPath() { return WorkingCopyPath() + QStringLiteral(".rebuild"); }
+
+// A rebuild cut short (the application killed or the machine stopped) leaves
+// its half-built file and journal, which nothing else would ever remove.
+// Killed between keeping the backup and the swap, it also leaves the backup
+// as a second name of the working copy rather than a copy of it: every later
+// change would show through, so that name goes too.
+void RemoveRebuildLeftovers(const QString& copyPath) {
+  const QString fresh = RebuildPath();
+  if (DatabaseFiles::IsFree(fresh)) return;
+  const QDir folder = QFileInfo(copyPath).dir();
+  for (const QString& name :
+       folder.entryList({QStringLiteral("AJ1-*.sqlite")}, QDir::Files)) {
+    if (DatabaseFiles::IsSameFile(folder.filePath(name), copyPath)) {
+      DatabaseFiles::Remove(folder.filePath(name));
+    }
+  }
+  DatabaseFiles::Remove(fresh);
+}
+
 enum class Health { Usable, Damaged, Unreachable };
 
 struct Check {
@@ -206,9 +279,13 @@ bool ReplaceDamagedCopy(const QString& templatePath, const QString& copyPath,
   return true;
 }
 
-// Swaps the freshly built file in for the working copy and reconnects. On
-// failure the old working copy stays where it was, connected again.
-bool SwapIn(const QString& fresh, const QString& target, QString* error) {
+// Swaps the freshly built file in for the working copy, which is kept under
+// its backup name (*backup, "" when there was none), and reconnects. The
+// backup is made before the swap, so that the working copy's name holds the
+// old table or the new one at every moment. On failure the old working copy
+// stays where it was, connected again, and no backup is left.
+bool SwapIn(const QString& fresh, const QString& target, QString* backup,
+            QString* error) {
   const bool wasOpen = DB().IsOpen();
   const QString oldPath = DB().Path();
   if (!DB().Close()) {
@@ -216,14 +293,26 @@ bool SwapIn(const QString& fresh, const QString& target, QString* error) {
     DatabaseFiles::Remove(fresh);
     return false;
   }
+  const auto giveUp = [&] {
+    DatabaseFiles::Remove(fresh);
+    if (wasOpen) DB().Open(oldPath, Sqlite::OpenMode::ReadWrite);
+    return false;
+  };
+  backup->clear();
+  if (QFileInfo::exists(target)) {
+    *backup = PlaceAsBackup(target, &DatabaseFiles::KeepCopyUnderFreeName, error);
+    if (backup->isEmpty()) return giveUp();
+  }
   const bool replaced =
       WholeTable::FaultForTesting() == WholeTable::Fault::Replace
           ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
           : DatabaseFiles::Replace(fresh, target, error);
   if (!replaced) {
-    DatabaseFiles::Remove(fresh);
-    if (wasOpen) DB().Open(oldPath, Sqlite::OpenMode::ReadWrite);
-    return false;
+    if (!backup->isEmpty()) {
+      DatabaseFiles::Remove(QFileInfo(target).dir().filePath(*backup));
+      backup->clear();
+    }
+    return giveUp();
   }
   if (!DB().Open(target, Sqlite::OpenMode::ReadWrite)) {
     *error = DB().LastError();
@@ -260,6 +349,7 @@ bool Connect() {
         QDir::toNativeSeparators(folder));
     return false;
   }
+  RemoveRebuildLeftovers(copyPath);
   gDBFile = copyPath;
   Check check = OpenWorkingCopy(copyPath);
   if (check.health == Health::Damaged) {
@@ -379,36 +469,33 @@ void ExportAll() {
 }
 
 void Make() {
-  const QString chosen = General::ShowOpenPanel(QString());
-  if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return;
-  const TextFile::Content file = ImportFile::Read(chosen);
-  if (file.notUtf8) {
-    ImportFile::ShowNotUtf8(chosen);
+  const auto file = ImportFile::ChooseAndRead(ShowUnableToImport);
+  if (!file) return;
+  const QString fileName = QFileInfo(file->path).fileName();
+  const auto lines = WholeTable::DataLines(file->text);
+  if (!lines) {
+    General::ShowAlertOK(kIs_not_a_whole_table_file().arg(fileName),
+                         kIts_first_line_must_be_the_header());
     return;
   }
-  if (!file.ok()) {
-    ShowUnableToImport();
-    return;
-  }
-  General::NoteFileUsed(chosen);
-  const auto lines = WholeTable::DataLines(file.text);
-  if (!lines) return;
-  // A file without a single table line (a list of characters, say) would
-  // leave an empty table in place of the user's: nothing is imported.
+  // A file without a single table line would leave an empty table in place
+  // of the user's: nothing is imported.
   if (std::none_of(lines->begin(), lines->end(), [](const QString& line) {
         return WholeTable::RowFields(line).has_value();
       })) {
-    ShowUnableToImport();
+    General::ShowAlertOK(kHolds_no_rows_of_the_table().arg(fileName),
+                         kEach_line_after_the_header_begins_with_a_CID());
     return;
   }
 
   // The new table is built completely beside the working copy and only then
   // renamed over it, so that neither a failure nor a crash loses the old one.
   const QString target = WorkingCopyPath();
-  const QString fresh = target + QStringLiteral(".rebuild");
+  const QString fresh = RebuildPath();
   const WholeTable::BuildResult result = WholeTable::BuildDatabase(fresh, *lines);
   QString error = result.error;
-  if (!result.ok || !SwapIn(fresh, target, &error)) {
+  QString backup;
+  if (!result.ok || !SwapIn(fresh, target, &backup, &error)) {
     DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error);
     return;
   }
@@ -416,7 +503,12 @@ void Make() {
   const QString message =
       result.skipped == 0 ? Localized::It_was_imported_into_the_database()
                           : kLines_were_skipped().arg(result.skipped).arg(lines->size());
-  General::ShowAlertOK(message, Localized::It_will_be_reflected_in_the_next_search());
+  QString explanation = Localized::It_will_be_reflected_in_the_next_search();
+  if (!backup.isEmpty()) {
+    explanation +=
+        QStringLiteral("\n\n") + kThe_replaced_database_file_is_kept_as().arg(backup);
+  }
+  General::ShowAlertOK(message, explanation);
 }
 
 void ResetForTesting() {

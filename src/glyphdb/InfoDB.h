@@ -26,7 +26,8 @@ QString WorkingCopyPath();
 
 // Copies the template into the application-support folder when there is no
 // working copy yet (keeping the template's modification time) and connects
-// DB() to the working copy, read-write without create. False after a Quit
+// DB() to the working copy, read-write without create. What a rebuild cut
+// short left beside the working copy is removed first. False after a Quit
 // alert when the template is missing, the copy fails or the connection fails.
 bool Connect();
 
@@ -58,9 +59,13 @@ QList<GlyphRow> FindNameDiff();
 // Asks for a file and writes the whole table into it as tab-separated text.
 void ExportAll();
 
-// Asks for a whole-table file and rebuilds the working copy from it. The new
-// table is built in a file beside the working copy and renamed over it only
-// once complete, so a failure leaves the old copy in place and connected.
+// Asks for a whole-table file and rebuilds the working copy from it. Only a
+// file whose first line is the header that ExportAll writes, with at least
+// one row, is read; any other is refused with an alert that says why. The
+// new table is built in a file beside the working copy and renamed over it
+// only once complete, so a failure leaves the old copy in place and
+// connected; the replaced copy is kept under its backup name, as RenameFile
+// names it, and the closing alert names it.
 void Make();
 
 // Test-only: forget the working copy's path.

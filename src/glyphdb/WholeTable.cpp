@@ -86,7 +86,7 @@ QString CreateTableStatement() {
 std::optional<QByteArray> ExportText(Sqlite::Connection& db, QString* error) {
   Sqlite::Statement rows(
       db, QStringLiteral("SELECT cid, sup, w, h, cmap, name, glyphs, vrt2org FROM AJ1"));
-  QByteArray text("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org");
+  QByteArray text = HeaderLine().toUtf8();
   for (;;) {
     switch (rows.Step()) {
       case Sqlite::StepResult::Row:
@@ -104,12 +104,14 @@ std::optional<QByteArray> ExportText(Sqlite::Connection& db, QString* error) {
   }
 }
 
+QString HeaderLine() {
+  return QStringLiteral("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org");
+}
+
 std::optional<QStringList> DataLines(QString text) {
-  text = text.trimmed();
   text.remove(u'"');
-  // Only quotes and white space: nothing to import.
-  if (text.trimmed().isEmpty()) return std::nullopt;
-  QStringList lines = TextFile::SplitLines(text);
+  QStringList lines = TextFile::SplitLines(text.trimmed());
+  if (lines.first().trimmed() != HeaderLine()) return std::nullopt;
   lines.removeFirst();
   return lines;
 }

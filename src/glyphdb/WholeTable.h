@@ -21,9 +21,14 @@ QString CreateTableStatement();
 // with *error set when the query fails.
 std::optional<QByteArray> ExportText(Sqlite::Connection& db, QString* error);
 
+// The header line that the export writes and the rebuild asks for.
+QString HeaderLine();
+
 // The data lines of a whole-table file's text: white space around the text
-// and every double quote dropped, any line end accepted, the first line (the
-// header) removed. nullopt when nothing is left to import.
+// and every double quote dropped, any line end accepted, the header removed.
+// nullopt when the first line, white space around it dropped, is not the
+// header: any other file (a Develop column file, a glyph list) would replace
+// the user's table by rows made of something else.
 std::optional<QStringList> DataLines(QString text);
 
 // The eight fields of a data line (white space around the line dropped, fields

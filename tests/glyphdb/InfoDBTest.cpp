@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -149,6 +150,29 @@ TEST_F(InfoDBConnectTest, StaleJournalIsRemovedBeforeACopyIsMade) {
   ASSERT_TRUE(InfoDB::Connect());
   EXPECT_FALSE(QFile::exists(SupportPath("AJ1.sqlite-journal")));
   EXPECT_EQ(InfoDB::FindCIDWithName("fresh"), "0");
+}
+
+// A rebuild cut short leaves its half-built file and journal, and, killed
+// between keeping the backup and the swap, a backup that is only a second
+// name of the working copy. The next start removes them and nothing else.
+TEST_F(InfoDBConnectTest, LeftoversOfARebuildCutShortAreRemoved) {
+  ConnectWorkingCopy({Fixtures::Glyph("0", "kept")});
+  InfoDB::ResetForTesting();
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.rebuild"), "half");
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.rebuild-journal"), "journal");
+  ASSERT_EQ(
+      ::link(
+          QFile::encodeName(SupportPath("AJ1.sqlite")).constData(),
+          QFile::encodeName(SupportPath("AJ1-2024-01-02-03-04-05.sqlite")).constData()),
+      0);
+  ASSERT_TRUE(QFile::copy(SupportPath("AJ1.sqlite"),
+                          SupportPath("AJ1-2023-01-02-03-04-05.sqlite")));
+
+  ASSERT_TRUE(InfoDB::Connect());
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"AJ1-2023-01-02-03-04-05.sqlite", "AJ1.sqlite"}));
+  EXPECT_EQ(InfoDB::FindCIDWithName("kept"), "0");
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
 
 using InfoDBFilesTest = GlyphdbTest;

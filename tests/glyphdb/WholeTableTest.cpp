@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "GlyphdbFixtures.h"
 #include "common/FileSizeLimit.h"
+#include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
@@ -66,23 +69,32 @@ TEST_F(WholeTableExportTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(Fixtures::ReadFile(ScratchPath("old.csv")), "old");
 }
 
+// Only a text that begins with the export's header is a whole-table file.
 TEST(WholeTableParseTest, DataLines) {
+  const QString h = "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org";
   const struct {
-    const char* text;
+    QString text;
     std::optional<QStringList> expected;
   } cases[] = {
+      {h, QStringList{}},
+      {h + "\n1\t0\n2\t0", QStringList{"1\t0", "2\t0"}},
+      {h + "\r\n1\r\n2\r3", QStringList{"1", "2", "3"}},
+      {" \n " + h + " \t\n1\n\n2  \n\n", QStringList{"1", "", "2"}},
+      {"\"cid\"\t\"sup\"\tw\th\tcmap\tname\tglyphs\tvrt2org\n\"1\"\t\"a\"\"b\"",
+       QStringList{"1\tab"}},
       {"", std::nullopt},
       {" \n\t\r\n ", std::nullopt},
       {"\"\" \"\n\"", std::nullopt},
-      {"cid\tsup", QStringList{}},
-      {"h\n1\t0\n2\t0", QStringList{"1\t0", "2\t0"}},
-      {"h\r\n1\r\n2\r3", QStringList{"1", "2", "3"}},
-      {"  h\n1\n\n2  \n\n", QStringList{"1", "", "2"}},
-      {"\"h\"\n\"1\"\t\"a\"\"b\"", QStringList{"1\tab"}},
-      {"1\t0\n2\t0", QStringList{"2\t0"}},  // the first line is always the header
+      {"h\n1\t0\n2\t0", std::nullopt},
+      {"0\tspace\n1\texclam", std::nullopt},               // a Develop column file
+      {"1\t0\tfull\tfull\t0021\texclam\t", std::nullopt},  // a glyph list's lines
+      {"cid\tsup", std::nullopt},
+      {h + "\tgsub\n1", std::nullopt},
+      {"CID\tSUP\tW\tH\tCMAP\tNAME\tGLYPHS\tVRT2ORG\n1", std::nullopt},
+      {"cid sup w h cmap name glyphs vrt2org\n1", std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(WholeTable::DataLines(c.text), c.expected) << c.text;
+    EXPECT_EQ(WholeTable::DataLines(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST(WholeTableParseTest, RowFields) {
@@ -124,6 +136,15 @@ class RebuildTest : public GlyphdbTest {
     InfoDB::Make();
   }
 
+  // The working copy last changed at kChanged, whose backup name is kBackup.
+  void StampWorkingCopy() {
+    QFile file(SupportPath("AJ1.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(kChanged, QFileDevice::FileModificationTime));
+  }
+  static inline const QDateTime kChanged{QDate(2024, 5, 6), QTime(7, 8, 9)};
+  static inline const QString kBackup = "AJ1-2024-05-06-07-08-09.sqlite";
+
   // The old working copy is in place, connected, with all its rows.
   void ExpectOldCopyConnected() {
     EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")), oldRows_);
@@ -136,22 +157,54 @@ class RebuildTest : public GlyphdbTest {
   QStringList oldRows_;
 };
 
-TEST_F(RebuildTest, ReplacesTheTableAndReconnects) {
+TEST_F(RebuildTest, ReplacesTheTableKeepingTheOldOneAsBackup) {
+  StampWorkingCopy();
   Rebuild(
       "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\r\n"
       "10\t0\tfull\tfull\t4E00\tit's 100%\ta_b\t\r\n"
       "\"11\"\t1\tprop\tprop\r\n"
       "12\t2\tfull\tfull\t\t\t\t10\textra\tmore");
   EXPECT_EQ(dialogs_.fileRequests[0].kind, "open");
-  EXPECT_EQ(dialogs_.AlertLines(), QStringList{"OK|It was imported into the database.|It "
-                                               "will be reflected in the next search."});
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"OK|It was imported into the database.|It will be reflected in "
+                        "the next search.\n\nThe replaced database file is kept beside "
+                        "it as \u201C" +
+                        kBackup + "\u201D."});
   EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
             (QStringList{"10|0|full|full|4E00|it's 100%|a_b||<null>",
                          "11|1|prop|prop|||||<null>", "12|2|full|full||||10|<null>"}));
   EXPECT_TRUE(InfoDB::DB().IsOpen());
   EXPECT_EQ(InfoDB::DBFile(), SupportPath("AJ1.sqlite"));
   EXPECT_EQ(InfoDB::FindCIDWithName("it's 100%"), "10");
-  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{"AJ1.sqlite"});
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{kBackup, "AJ1.sqlite"}));
+  EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
+  EXPECT_EQ(QFileInfo(SupportPath(kBackup)).lastModified(), kChanged);
+}
+
+// Backups are named as the reset names them and never overwrite one another,
+// also where the file system has no hard links and the old copy is copied.
+TEST_F(RebuildTest, BackupsTakeTheNextFreeName) {
+  const QString text = "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0\tfull";
+  Fixtures::WriteFile(SupportPath(kBackup), "an earlier backup");
+  for (const bool hardLinks : {true, false}) {
+    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+    const QStringList before = Fixtures::Dump(SupportPath("AJ1.sqlite"));
+    StampWorkingCopy();
+    dialogs_.alerts.clear();
+    Rebuild(text.toUtf8());
+    DatabaseFiles::SetNoHardLinksForTesting(false);
+    const QString backup = hardLinks ? "AJ1-2024-05-06-07-08-09-2.sqlite"
+                                     : "AJ1-2024-05-06-07-08-09-3.sqlite";
+    ASSERT_EQ(dialogs_.alerts.size(), 1);
+    EXPECT_TRUE(dialogs_.alerts[0].explanation.endsWith("\u201C" + backup + "\u201D."))
+        << dialogs_.alerts[0].explanation.toStdString();
+    EXPECT_EQ(Fixtures::Dump(SupportPath(backup)), before);
+    EXPECT_EQ(QFileInfo(SupportPath(backup)).lastModified(), kChanged);
+  }
+  EXPECT_EQ(Fixtures::ReadFile(SupportPath(kBackup)), "an earlier backup");
+  EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
+            QStringList{"5|0|full||||||<null>"});
 }
 
 TEST_F(RebuildTest, ExportThenRebuildGivesTheRowsBack) {
@@ -166,41 +219,66 @@ TEST_F(RebuildTest, ExportThenRebuildGivesTheRowsBack) {
 
 TEST_F(RebuildTest, SkippedLinesAreCountedInTheClosingAlert) {
   Rebuild(
-      "header\n"
+      "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n"
       "20\t0\tfull\n"
       "\n"
       "x1\t0\tfull\n"
       "20\t0\tduplicate\n"
       "21\t0\tfull");
-  EXPECT_EQ(dialogs_.AlertLines(),
-            QStringList{"OK|It was imported into the database, but 3 of 5 lines were "
-                        "skipped.|It will be reflected in the next search."});
+  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(dialogs_.alerts[0].message,
+            "It was imported into the database, but 3 of 5 lines were skipped.");
   EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
             (QStringList{"20|0|full||||||<null>", "21|0|full||||||<null>"}));
 }
 
-TEST_F(RebuildTest, TheSkippedLinesAlertIsTranslated) {
+TEST_F(RebuildTest, TheAlertsAreTranslated) {
   AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
   Localization::SetUserLanguageForTesting("ja");
-  Rebuild("header\n\n7\t0");
+  Rebuild("0\tspace");
+  StampWorkingCopy();
+  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n\n7\t0");
   Localization::SetUserLanguageForTesting("en");
-  ASSERT_EQ(dialogs_.alerts.size(), 1);
-  EXPECT_EQ(dialogs_.alerts[0].message,
-            "データベースに読み込みましたが、2 行のうち 1 行は読み込まれませんでした。");
+  EXPECT_EQ(
+      dialogs_.AlertLines(),
+      (QStringList{"OK|「in.csv」はテーブル全体のファイルではありません。|1 "
+                   "行目は、Export All が書き出す見出し行（cid, sup, w, h, cmap, "
+                   "name, glyphs, vrt2org）でなければなりません。",
+                   "OK|データベースに読み込みましたが、2 行のうち 1 "
+                   "行は読み込まれませんでした。|次回の検索から反映されます。\n\n置き"
+                   "換える前のデータベースファイルは「" +
+                       kBackup + "」として同じフォルダに残しました。"}));
 }
 
-// A rebuild that would make no row would only throw the user's table away.
-TEST_F(RebuildTest, AFileWithoutATableLineChangesNothing) {
-  for (const char* text : {
-           "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n",
-           "\xE6\xBC\xA2\n\xE5\xAD\x97",  // a list of characters
-           "header\nx1\t0\tfull\n\n-1\t0\tfull",
-       }) {
-    dialogs_.messages.clear();
-    Rebuild(text);
-    EXPECT_EQ(dialogs_.messages, QStringList{"Error: Unable to import the file."})
-        << text;
-    EXPECT_TRUE(dialogs_.alerts.isEmpty());
+// Another kind of file (a Develop column file, a glyph list's export, a
+// list of characters) would replace the table by rows made of something
+// else; a file with the header but no row would leave it empty.
+TEST_F(RebuildTest, AFileThatIsNotAWholeTableChangesNothing) {
+  const QString notWholeTable =
+      "OK|\u201Cin.csv\u201D is not a whole-table file.|Its first line must be the "
+      "header that Export All writes: cid, sup, w, h, cmap, name, glyphs, vrt2org.";
+  const QString noRows =
+      "OK|\u201Cin.csv\u201D holds no rows of the table.|Nothing was imported. Each "
+      "line after the header must begin with a CID.";
+  const struct {
+    const char* text;
+    const QString& alert;
+  } cases[] = {
+      {"0\tspace\n1\texclam\n2\tquotedbl", notWholeTable},
+      {"1\t0\tfull\tfull\t0021\texclam\t\n2\t0\tfull\tfull\t0022\tquotedbl\t",
+       notWholeTable},
+      {"\xE6\xBC\xA2\n\xE5\xAD\x97", notWholeTable},
+      {"header\n1\t0\tfull", notWholeTable},
+      {"", notWholeTable},
+      {" \"\" \n\t\"", notWholeTable},
+      {"cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n", noRows},
+      {"cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\nx1\t0\tfull\n\n-1\t0", noRows},
+  };
+  for (const auto& c : cases) {
+    dialogs_.alerts.clear();
+    Rebuild(c.text);
+    EXPECT_EQ(dialogs_.AlertLines(), QStringList{c.alert}) << c.text;
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
     ExpectOldCopyConnected();
   }
 }
@@ -235,12 +313,10 @@ TEST_F(RebuildTest, AFileThatIsNotUtf8IsRefused) {
             QStringList{"30|0|full|full|00E9|\u00E9|||<null>"});
 }
 
-TEST_F(RebuildTest, NothingHappensForCancelMissingOrEmptyFiles) {
+TEST_F(RebuildTest, NothingHappensForCancelOrMissingFiles) {
   InfoDB::Make();  // cancelled
   dialogs_.fileAnswers << ScratchPath("nowhere.csv");
   InfoDB::Make();
-  Rebuild("");
-  Rebuild(" \"\" \n\t\"");
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
   EXPECT_TRUE(dialogs_.messages.isEmpty());
   ExpectOldCopyConnected();
@@ -257,7 +333,7 @@ TEST_F(RebuildTest, AFailureAtAnyStepLeavesTheOldCopyConnected) {
   // The new file's place is taken by something that cannot be removed.
   dialogs_.messages.clear();
   QDir(support_.path()).mkpath("AJ1.sqlite.rebuild/inside");
-  Rebuild("h\n5\t0");
+  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
   ASSERT_EQ(dialogs_.messages.size(), 1);
   EXPECT_TRUE(dialogs_.messages[0].startsWith("Error: "));
   QDir(SupportPath("AJ1.sqlite.rebuild")).removeRecursively();
@@ -275,7 +351,7 @@ TEST_F(RebuildTest, AFailureAtAnyStepLeavesTheOldCopyConnected) {
   for (const auto& f : faults) {
     dialogs_.messages.clear();
     WholeTable::SetFaultForTesting(f.fault);
-    Rebuild("h\n5\t0\n6\t0\n7\t0");
+    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0\n6\t0\n7\t0");
     EXPECT_EQ(dialogs_.messages, QStringList{f.message});
     ExpectOldCopyConnected();
   }
