@@ -21,6 +21,7 @@
 #include "glyphdb/GlyphsApp.h"
 #include "glyphdb/IVS.h"
 #include "glyphdb/InfoDB.h"
+#include "glyphdb/Sqlite.h"
 #include "glyphdb/TableChanges.h"
 #include "glyphdb/UnicodeName.h"
 #include "mainwindow/AFDKO.h"
@@ -630,7 +631,13 @@ bool App::FileResetDatabaseFiletoOriginalAction() {
         backup);
   } else if (!error.isEmpty()) {
     // The user's annotations stay where they are rather than being deleted.
-    General::ShowAlertOK(QStringLiteral("Error"), error);
+    // Without the connection back every lookup would fail: the application
+    // ends, and the next start connects again.
+    if (InfoDB::DB().IsOpen()) {
+      General::ShowAlertOK(QStringLiteral("Error"), error);
+    } else {
+      General::ShowAlertQuit(QStringLiteral("Error"), error);
+    }
     return false;
   } else {
     InfoDB::RemoveFile();

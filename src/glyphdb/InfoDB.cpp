@@ -375,20 +375,15 @@ QString RenameFile(QString* error) {
   if (!QFileInfo::exists(path)) return {};
   bool closed = false;
   if (!ReleaseFile(path, error, &closed)) return {};
-  const QDir folder = QFileInfo(path).dir();
-  const QString stem = BackupStem(path);
   QString reason;
-  for (int n = 1; n < kBackupNames; ++n) {
-    const QString name = BackupName(stem, n);
-    const QString target = folder.filePath(name);
-    if (!DatabaseFiles::IsFree(target)) continue;
-    if (DatabaseFiles::MoveToFreeName(path, target, &reason)) return name;
-    // Taken meanwhile: try the next name; any other failure ends the rename.
-    if (DatabaseFiles::IsFree(target)) break;
+  const QString name = PlaceAsBackup(path, &DatabaseFiles::MoveToFreeName, &reason);
+  if (!name.isEmpty()) return name;
+  // The working copy stayed where it was: it stays in use. When it cannot be
+  // opened again either, the caller must know: every lookup would fail.
+  if (closed && !DB().Open(path, Sqlite::OpenMode::ReadWrite)) {
+    reason += QStringLiteral("\nConnection Error: ") + DB().LastError();
   }
-  if (error) *error = reason.isEmpty() ? QStringLiteral("no free backup name") : reason;
-  // The working copy stayed where it was: it stays in use.
-  if (closed) DB().Open(path, Sqlite::OpenMode::ReadWrite);
+  if (error) *error = reason;
   return {};
 }
 

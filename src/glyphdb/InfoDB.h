@@ -40,7 +40,9 @@ void RemoveFile();
 // ".sqlite" when that name is taken), and answers the new file name. DB() is
 // closed first when it is connected to it. Answers "" when there is no working
 // copy; when the copy exists but cannot be renamed it answers "" and sets
-// *error, and the caller must then leave the file alone.
+// *error, and the caller must then leave the file alone. DB() is then
+// connected to it again; when that fails too, DB() stays closed and *error
+// ends with a line "Connection Error: " and SQLite's reason.
 QString RenameFile(QString* error = nullptr);
 
 // Lookups in AJ1. A failing query shows the "DB Error: " alert and answers the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "AppTestEnvironment.h"
+#include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/Sqlite.h"
 
 namespace {
@@ -90,6 +91,25 @@ TEST_F(ResetTest, AnAnnotatedCopyIsKeptAsBackupAndReplacedByTheTemplate) {
   Sqlite::Statement read(InfoDB::DB(), "SELECT name FROM AJ1 WHERE cid = '1'");
   ASSERT_EQ(read.Step(), Sqlite::StepResult::Row);
   EXPECT_NE(read.ColumnText(0), "annotated");
+}
+
+// The working copy could not be renamed and, held by another program, not
+// be opened again either: the application cannot go on without its table.
+TEST_F(ResetTest, ACopyThatCannotBeOpenedAgainEndsTheApplication) {
+  ConnectWorkingCopy();
+  ASSERT_TRUE(SetModified(SupportPath("AJ1.sqlite"),
+                          QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
+  Sqlite::Connection other;
+  ASSERT_TRUE(other.Open(SupportPath("AJ1.sqlite"), Sqlite::OpenMode::ReadWrite));
+  ASSERT_TRUE(other.Exec("BEGIN EXCLUSIVE"));
+  DatabaseFiles::SetMoveFailureForTesting(true);
+  EXPECT_FALSE(app().FileResetDatabaseFiletoOriginalAction());
+  DatabaseFiles::SetMoveFailureForTesting(false);
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"Quit|Error|" + SupportPath("AJ1.sqlite") +
+                        " cannot be renamed\nConnection Error: database is locked"});
+  EXPECT_TRUE(General::QuitRequested());
+  EXPECT_TRUE(QFileInfo::exists(SupportPath("AJ1.sqlite")));
 }
 
 }  // namespace
