@@ -156,7 +156,8 @@ TEST_F(GeneralTest, NothingToOpenAPageOrRevealAFileSaysSoWithTheAddressOrPath) {
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogs.AlertLines(),
             QStringList({"OK|No application could open \u201C" + page + "\u201D.|",
-                         "OK|No application could open \u201C" + file + "\u201D.|",
+                         // The desktop was asked to open the file's folder.
+                         "OK|No application could open \u201C" + dir.path() + "\u201D.|",
                          "OK|No application could open \u201C" + page + "\u201D.|"}));
 }
 
