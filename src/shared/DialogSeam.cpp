@@ -36,10 +36,17 @@ class NameOnlyIconProvider final : public QFileIconProvider {
     return themed.isNull() ? icon(File) : themed;
   }
 
+  // Qt's names for the kinds that are not files have no Japanese
+  // translation, so the dialogs name them in the user's language themselves.
   QString type(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::type(info);
-    const QMimeType mime = TypeOf(info);
-    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    if (info.isRoot()) return Localization::Lookup("DialogSeam.Drive", "Drive");
+    if (info.isFile()) {
+      const QMimeType mime = TypeOf(info);
+      return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+    if (info.isDir()) return Localization::Lookup("DialogSeam.Folder", "Folder");
+    if (info.isSymLink()) return Localization::Lookup("DialogSeam.Shortcut", "Shortcut");
+    return Localization::Lookup("DialogSeam.Unknown", "Unknown");
   }
 
  private:

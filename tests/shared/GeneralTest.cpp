@@ -286,4 +286,26 @@ TEST_F(GeneralTest, FileDialogsTellTypesFromNamesWithoutReadingFiles) {
   EXPECT_NE(bare.toStdString(), named.toStdString());  // the bytes were left unread
 }
 
+// Qt's translations have no Japanese for the type of a folder: the dialogs
+// name it themselves.
+TEST_F(GeneralTest, FileDialogsNameAFoldersTypeInTheUsersLanguage) {
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("lists")));
+  QStringList types;
+  for (const char* lang : {"en", "ja"}) {
+    Localization::SetUserLanguageForTesting(QLatin1String(lang));
+    QTimer::singleShot(0, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog == nullptr || !dialog->isVisible()) continue;
+        types << dialog->iconProvider()->type(QFileInfo(folder.filePath("lists")));
+        dialog->reject();
+      }
+    });
+    General::ShowOpenPanel(QString(), folder.path());
+  }
+  EXPECT_EQ(types, QStringList({"Folder", QString::fromUtf8("フォルダ")}));
+}
+
 }  // namespace
