@@ -16,7 +16,8 @@ void ShowConnectionError(const QString& message);
 void ShowBulkError(const QString& message);
 
 // An export file that could not be written: OK alert "Error accessing file."
-// with the system's reason, as the other exports report it.
+// with the system's reason. Every export of the application reports its
+// failed write with this one alert.
 void ShowWriteError(const QString& reason);
 
 }  // namespace DatabaseAlerts

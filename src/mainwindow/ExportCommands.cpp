@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "glyphdb/DatabaseAlerts.h"
 #include "mainwindow/GlyphListExport.h"
 #include "mainwindow/GlyphPicture.h"
 #include "shared/FileSave.h"
@@ -17,10 +18,6 @@ std::function<void(const QString&)>& Opener() {
   return opener;
 }
 
-void ShowWriteFailure(const QString& reason) {
-  General::ShowAlertOK(QString::fromLatin1(kErrorAccessingFile), reason);
-}
-
 }  // namespace
 
 bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows) {
@@ -31,7 +28,7 @@ bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows) {
   const QByteArray bytes =
       all ? GlyphListExport::AllColumns(rows) : GlyphListExport::CIDOnly(rows);
   if (const QString reason = FileSave::WriteAll(path, bytes); !reason.isEmpty()) {
-    ShowWriteFailure(reason);
+    DatabaseAlerts::ShowWriteError(reason);
     return true;
   }
   General::NoteFileUsed(path);
@@ -49,7 +46,7 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
       withoutLabel, QSizeF(GlyphPicture::kSide, GlyphPicture::kSide), ratio);
   if (const QString reason = GlyphPicture::SavePNG(path, std::move(picture), window);
       !reason.isEmpty()) {
-    ShowWriteFailure(reason);
+    DatabaseAlerts::ShowWriteError(reason);
     return true;
   }
   General::NoteFileUsed(path);
@@ -58,7 +55,7 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
 
 void WriteTestSheet(const QString& path, const QList<TestSheet::Cell>& cells) {
   if (const QString reason = TestSheet::Write(path, cells); !reason.isEmpty()) {
-    ShowWriteFailure(reason);
+    DatabaseAlerts::ShowWriteError(reason);
     return;
   }
   if (Opener()) {

@@ -12,13 +12,12 @@ struct GlyphRow;
 
 // The document window's export commands, apart from the window: each asks
 // for the file in the save dialog, writes it through a temporary file
-// renamed into place, and on failure shows the one alert, "Error accessing
-// file." with the system's reason, leaving any old file as it was.
+// renamed into place, and on failure shows the alert every export shows
+// (DatabaseAlerts::ShowWriteError), leaving any old file as it was.
 namespace ExportCommands {
 
 inline constexpr char kAllColumnsName[] = "GlyphList-All.txt";
 inline constexpr char kCIDOnlyName[] = "GlyphList-CID.txt";
-inline constexpr char kErrorAccessingFile[] = "Error accessing file.";
 
 enum class ListForm { AllColumns, CIDOnly };
 

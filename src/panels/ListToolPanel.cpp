@@ -12,6 +12,7 @@
 #include "panels/ListSearch.h"
 #include "panels/ListToolText.h"
 #include "platform/FloatingPanel.h"
+#include "shared/BusyCursor.h"
 #include "shared/General.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
@@ -114,13 +115,14 @@ void ListToolPanel::ToolsButtonPressed() {
 
 void ListToolPanel::RunTool(int tag) {
   using namespace ListToolText;
-  const QString text = listText_->toPlainText();
-  const int kind = Kind();
-  const bool listKind = kind == kKindCid || kind == kKindCodePoint;
   if (tag == kTagReadFile) {
     ReadFile();
     return;
   }
+  BusyCursor busy;
+  const QString text = listText_->toPlainText();
+  const int kind = Kind();
+  const bool listKind = kind == kKindCid || kind == kKindCodePoint;
   if (tag == kTagRemoveDuplicates) {
     listText_->SetSolvedText(RemoveDuplicate(text));
     return;
@@ -134,6 +136,7 @@ void ListToolPanel::RunTool(int tag) {
   const Result result = kind == kKindCid ? GenerateSerialNumberCID(text)
                                          : GenerateSerialNumberCodePoint(text);
   if (!result.ok()) {
+    busy.End();
     General::ShowAlertOK(result.error, QString(), this);
     return;
   }
@@ -143,10 +146,13 @@ void ListToolPanel::RunTool(int tag) {
 void ListToolPanel::ReadFile() {
   const QString path = General::ShowOpenPanel(QString());
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  // Only now: the dialog is used with the ordinary cursor.
+  BusyCursor busy;
   // A file that is not valid UTF-8 is refused rather than read as a text of
   // replacement characters.
   const TextFile::Content content = TextFile::Read(path, TextFile::Utf8::Strict);
   if (!content.ok()) {
+    busy.End();
     // The message is a fixed English text in every language; the reason under
     // it says what was wrong with the file.
     General::ShowAlertOK(QStringLiteral("Error accessing file."), content.error, this);

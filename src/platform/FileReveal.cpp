@@ -30,15 +30,18 @@ bool ShowItemsOverDBus(QDBusConnection bus, const QString& path) {
 }  // namespace
 
 void RevealOver(const QDBusConnection& bus, const QString& path,
-                std::function<void()> onFailure) {
+                FailureHandler onFailure) {
   if (ShowItemsOverDBus(bus, path)) return;
-  DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()),
-                    std::move(onFailure));
+  const QString folder = QFileInfo(path).absolutePath();
+  DesktopOpen::Open(QUrl::fromLocalFile(folder),
+                    [folder, onFailure = std::move(onFailure)] {
+                      if (onFailure) onFailure(folder);
+                    });
 }
 
-void Reveal(const QString& path, std::function<void()> onFailure) {
+void Reveal(const QString& path, FailureHandler onFailure) {
   if (gRevealer) {
-    if (!gRevealer(path) && onFailure) onFailure();
+    if (!gRevealer(path) && onFailure) onFailure(QFileInfo(path).absolutePath());
     return;
   }
   RevealOver(QDBusConnection::sessionBus(), path, std::move(onFailure));

@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/WindowStack.h"
 #include "shared/Localization.h"
 
 namespace DialogSeam {
 namespace {
+
+// QMessageBox's own limit before it wraps a message.
+constexpr int kMaxTextWidth = 500;
 
 QWidget* OrDefault(QWidget* parent) { return parent ? parent : DefaultParent(); }
 
@@ -36,10 +42,17 @@ class NameOnlyIconProvider final : public QFileIconProvider {
     return themed.isNull() ? icon(File) : themed;
   }
 
+  // Qt's names for the kinds that are not files have no Japanese
+  // translation, so the dialogs name them in the user's language themselves.
   QString type(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::type(info);
-    const QMimeType mime = TypeOf(info);
-    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    if (info.isRoot()) return Localization::Lookup("DialogSeam.Drive", "Drive");
+    if (info.isFile()) {
+      const QMimeType mime = TypeOf(info);
+      return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+    if (info.isDir()) return Localization::Lookup("DialogSeam.Folder", "Folder");
+    if (info.isSymLink()) return Localization::Lookup("DialogSeam.Shortcut", "Shortcut");
+    return Localization::Lookup("DialogSeam.Unknown", "Unknown");
   }
 
  private:
@@ -61,6 +74,33 @@ QString Chosen(QFileDialog& dialog) {
   return dialog.selectedFiles().value(0);
 }
 
+// The texts of a message box are data: a file's name, a reason from the
+// system, a user's search. Qt would take any of them that looks like markup
+// ("<b>x</b>.txt") for rich text and draw it formatted, links included.
+void ShowAsTyped(QMessageBox& box) {
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) label->setTextFormat(Qt::PlainText);
+  }
+}
+
+// QMessageBox makes itself as wide as its message and wraps the explanation
+// at that width, so a short message over a longer explanation gave a narrow
+// box of many short lines, broken inside words in Japanese. The explanation
+// gets the width it needs on one line, up to the width at which the box wraps
+// its message too.
+void FitExplanation(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+  if (label == nullptr || label->text().isEmpty()) return;
+  label->setWordWrap(false);
+  const int oneLine = label->sizeHint().width() + 1;  // the painter's fractions
+  label->setWordWrap(true);
+  const QScreen* screen = box.screen();
+  const int limit = screen
+                        ? std::min(screen->availableGeometry().width() / 2, kMaxTextWidth)
+                        : kMaxTextWidth;
+  label->setMinimumWidth(std::min(oneLine, limit));
+}
+
 class QtProvider final : public Provider {
  public:
   bool ShowAlert(const Alert& alert) override {
@@ -68,6 +108,8 @@ class QtProvider final : public Provider {
     box.setIcon(QMessageBox::Warning);
     box.setText(alert.message);
     box.setInformativeText(alert.explanation);
+    ShowAsTyped(box);
+    FitExplanation(box);
     QPushButton* action = box.addButton(alert.actionCaption, QMessageBox::AcceptRole);
     box.setDefaultButton(action);
     if (alert.kind == AlertKind::YesNo) {
@@ -83,6 +125,7 @@ class QtProvider final : public Provider {
   void ShowMessage(const QString& text) override {
     QMessageBox box(DefaultParent());
     box.setText(text);
+    ShowAsTyped(box);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
   }

@@ -125,8 +125,11 @@ void ResetLastDialogFolderForTesting() { gLastDialogFolder.clear(); }
 
 void ShowInFinder(const QString& path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  const QString shown = QDir::toNativeSeparators(path);
-  FileReveal::Reveal(path, [shown] { ShowNothingCouldOpen(shown); });
+  // The desktop was last asked to open the file's folder, not the file:
+  // the alert names what it could not open.
+  FileReveal::Reveal(path, [](const QString& tried) {
+    ShowNothingCouldOpen(QDir::toNativeSeparators(tried));
+  });
 }
 
 void OpenWebPage(const QString& address) {

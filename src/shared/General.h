@@ -72,7 +72,8 @@ void ResetLastDialogFolderForTesting();
 
 // Shows the file selected in the desktop's file manager. Does nothing for ""
 // or a file that does not exist. When nothing could show it, an OK alert
-// names the file (No_application_could_open()); the desktop's opener answers
+// names what the desktop was last asked to open, the file's folder
+// (No_application_could_open()); the desktop's opener answers
 // only once it has ended, so that alert may come from the event loop after
 // the call returned.
 void ShowInFinder(const QString& path);

@@ -338,6 +338,13 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
 }
 
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action != MoveHome && action != MoveEnd)
+    return QTableView::moveCursor(action, modifiers);
+  if (RowCount() == 0) return QModelIndex();
+  return model_->index(action == MoveHome ? 0 : RowCount() - 1, 0);
+}
+
 void ListBox::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) ApplyColumnWidths();

@@ -107,6 +107,10 @@ class ListBox : public QTableView {
   // the selected row.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Home and End (with or without Ctrl) go to the first and the last row, in
+  // the first column: the list is a list of rows, and the table's own moves
+  // across the columns would scroll the CID column out of view.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void ApplyColumnWidths();

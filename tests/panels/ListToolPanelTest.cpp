@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -292,6 +293,91 @@ TEST_F(ListToolPanelTest, ReadFileReplacesTheTextWithTheFilesLines) {
   dialogs_.fileAnswers = {folder_.filePath("gone.txt")};
   panel_->RunTool(kTagReadFile);
   EXPECT_EQ(Text()->toPlainText(), "old");
+}
+
+// The cursor over the application at a moment: the override's shape, or none.
+QString CursorNow() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor == nullptr ? QStringLiteral("none") : QString::number(cursor->shape());
+}
+
+// Passes every dialog on to the scripted one and notes the cursor it is
+// shown under.
+class CursorAtDialogs final : public DialogSeam::Provider {
+ public:
+  explicit CursorAtDialogs(ScriptedDialogs& scripted) : scripted_(scripted) {
+    DialogSeam::Install(this);
+  }
+  ~CursorAtDialogs() override { DialogSeam::Install(&scripted_); }
+  bool ShowAlert(const DialogSeam::Alert& alert) override {
+    seen << CursorNow();
+    return scripted_.ShowAlert(alert);
+  }
+  void ShowMessage(const QString& text) override {
+    seen << CursorNow();
+    scripted_.ShowMessage(text);
+  }
+  QString ChooseSaveFile(const QString& name, const QString& extension,
+                         const QString& folder, QWidget* parent) override {
+    seen << CursorNow();
+    return scripted_.ChooseSaveFile(name, extension, folder, parent);
+  }
+  QString ChooseOpenFile(const QString& extension, const QString& folder,
+                         QWidget* parent) override {
+    seen << CursorNow();
+    return scripted_.ChooseOpenFile(extension, folder, parent);
+  }
+  QString ChooseFolder(const QString& prompt, const QString& folder,
+                       QWidget* parent) override {
+    seen << CursorNow();
+    return scripted_.ChooseFolder(prompt, folder, parent);
+  }
+  QStringList seen;
+
+ private:
+  ScriptedDialogs& scripted_;
+};
+
+// A tool over a long list takes seconds on the main thread: the busy cursor
+// shows while it rewrites the text, and is gone once it is done. Dialogs,
+// the open dialog and the alerts about the work, keep the ordinary cursor.
+TEST_F(ListToolPanelTest, ToolsAndReadFileShowTheBusyCursorWhileTheyRun) {
+  const QString busy = QString::number(Qt::WaitCursor);
+  QStringList atChange;
+  QObject::connect(Text(), &TextArea::textChanged, [&] { atChange << CursorNow(); });
+  CursorAtDialogs dialogs(dialogs_);
+  const struct {
+    int tag;
+    QByteArray file;  // read by Read File
+    QStringList atChange;
+    QStringList atDialogs;
+  } cases[] = {
+      {kTagGenerate, {}, {busy}, {}},
+      {kTagSort, {}, {busy}, {}},
+      {kTagRemoveDuplicates, {}, {busy}, {}},
+      {kTagReadFile, "7\n8\n", {busy}, {"none"}},
+      // Refused: the alert comes with the ordinary cursor, the text stays.
+      {kTagReadFile, "\xFF\xFE", {}, {"none", "none"}},
+  };
+  for (const auto& c : cases) {
+    Text()->setPlainText("3\n1-2\n3");
+    atChange.clear();
+    dialogs.seen.clear();
+    if (c.tag == kTagReadFile) dialogs_.fileAnswers = {WriteFile(c.file)};
+    panel_->RunTool(c.tag);
+    // One edit may be reported as several changes; each came under the cursor.
+    atChange.removeDuplicates();
+    EXPECT_EQ(atChange, c.atChange) << c.tag;
+    EXPECT_EQ(dialogs.seen, c.atDialogs) << c.tag;
+    EXPECT_EQ(CursorNow(), "none") << c.tag;
+  }
+  // A range of too many lines is refused in an alert, also without it.
+  panel_->SetKind(kKindCodePoint);
+  Text()->setPlainText("0-10FFFF");
+  dialogs.seen.clear();
+  panel_->RunTool(kTagGenerate);
+  EXPECT_EQ(dialogs.seen, QStringList{"none"});
+  EXPECT_EQ(CursorNow(), "none");
 }
 
 TEST_F(ListToolPanelTest, ClosingKeepsTheFrameAndKindInThePreferences) {

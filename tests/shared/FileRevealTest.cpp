@@ -115,7 +115,7 @@ TEST_F(FileRevealTest, AsksTheFileManagerToShowTheFileSelected) {
   ASSERT_TRUE(thread.ready.tryAcquire(1, 10000));
   FakeOpener desktop(0);
   bool failed = false;
-  FileReveal::RevealOver(AppBus(), path_, [&] { failed = true; });
+  FileReveal::RevealOver(AppBus(), path_, [&](const QString&) { failed = true; });
   thread.quit();
   thread.wait();
   QMutexLocker lock(&manager.mutex);
@@ -127,19 +127,21 @@ TEST_F(FileRevealTest, AsksTheFileManagerToShowTheFileSelected) {
 }
 
 TEST_F(FileRevealTest, OpensTheFolderWhenNoFileManagerAnswers) {
-  int failures = 0;
+  QStringList failures;
+  const auto fail = [&](const QString& tried) { failures << tried; };
   {
     FakeOpener desktop(0);
-    FileReveal::RevealOver(AppBus(), path_, [&] { ++failures; });
+    FileReveal::RevealOver(AppBus(), path_, fail);
     ASSERT_TRUE(WaitUntil([&] { return !desktop.Opened().isEmpty(); }));
     EXPECT_EQ(desktop.Opened(), QStringList{dir_.path()});
   }
-  // Neither a file manager nor an application for folders: xdg-open fails.
+  // Neither a file manager nor an application for folders: xdg-open fails,
+  // and the failure names the folder it was asked to open.
   FakeOpener nothing(3);
-  FileReveal::RevealOver(AppBus(), path_, [&] { ++failures; });
-  EXPECT_TRUE(WaitUntil([&] { return failures > 0; }));
+  FileReveal::RevealOver(AppBus(), path_, fail);
+  EXPECT_TRUE(WaitUntil([&] { return !failures.isEmpty(); }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(failures, QStringList{dir_.path()});
 }
 
 }  // namespace

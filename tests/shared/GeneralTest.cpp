@@ -156,7 +156,8 @@ TEST_F(GeneralTest, NothingToOpenAPageOrRevealAFileSaysSoWithTheAddressOrPath) {
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogs.AlertLines(),
             QStringList({"OK|No application could open \u201C" + page + "\u201D.|",
-                         "OK|No application could open \u201C" + file + "\u201D.|",
+                         // The desktop was asked to open the file's folder.
+                         "OK|No application could open \u201C" + dir.path() + "\u201D.|",
                          "OK|No application could open \u201C" + page + "\u201D.|"}));
 }
 
@@ -283,6 +284,28 @@ TEST_F(GeneralTest, FileDialogsTellTypesFromNamesWithoutReadingFiles) {
   EXPECT_EQ(General::ShowOpenPanel(QString(), folder.path()), QString());
   EXPECT_FALSE(named.isEmpty());
   EXPECT_NE(bare.toStdString(), named.toStdString());  // the bytes were left unread
+}
+
+// Qt's translations have no Japanese for the type of a folder: the dialogs
+// name it themselves.
+TEST_F(GeneralTest, FileDialogsNameAFoldersTypeInTheUsersLanguage) {
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("lists")));
+  QStringList types;
+  for (const char* lang : {"en", "ja"}) {
+    Localization::SetUserLanguageForTesting(QLatin1String(lang));
+    QTimer::singleShot(0, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog == nullptr || !dialog->isVisible()) continue;
+        types << dialog->iconProvider()->type(QFileInfo(folder.filePath("lists")));
+        dialog->reject();
+      }
+    });
+    General::ShowOpenPanel(QString(), folder.path());
+  }
+  EXPECT_EQ(types, QStringList({"Folder", QString::fromUtf8("フォルダ")}));
 }
 
 }  // namespace

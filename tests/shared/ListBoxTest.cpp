@@ -183,6 +183,42 @@ TEST_F(ListBoxTest, ARightClickLeavesTheSelectionAsItWas) {
   EXPECT_EQ(list_.SelectedRowIndex(), 2);
 }
 
+// Home and End walk the rows, not the columns: with or without Ctrl they
+// select the first or the last row, and the CID column stays in view even
+// when the list was scrolled sideways to a long name.
+TEST_F(ListBoxTest, HomeAndEndSelectTheFirstAndLastRowWithTheFirstColumnInView) {
+  list_.SetColumnCount(7);
+  list_.resize(682, 348);
+  list_.SetColumnWidths("50,32,42,42,140,*,*");
+  QList<QStringList> rows;
+  const QString longName = QString("Kanji.r30.c21.").repeated(12);
+  for (int cid = 0; cid < 60; ++cid)
+    rows.append({QString::number(cid), "0", "full", "full", "4E00", longName, "uni4E00"});
+  list_.AddRows(rows);
+  list_.show();
+  QCoreApplication::processEvents();
+  ASSERT_GT(list_.horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row;
+  } cases[] = {{Qt::Key_End, Qt::NoModifier, 59},
+               {Qt::Key_Home, Qt::NoModifier, 0},
+               {Qt::Key_End, Qt::ControlModifier, 59},
+               {Qt::Key_Home, Qt::ControlModifier, 0}};
+  for (const auto& c : cases) {
+    list_.SetSelectedRowIndex(30);
+    list_.horizontalScrollBar()->setValue(list_.horizontalScrollBar()->maximum());
+    QTest::keyClick(&list_, c.key, c.modifiers);
+    EXPECT_EQ(list_.SelectedRowIndex(), c.row) << c.key << " " << c.modifiers;
+    const QRect cid = list_.visualRect(list_.model()->index(c.row, 0));
+    EXPECT_TRUE(list_.viewport()->rect().contains(cid)) << c.key << " " << c.modifiers;
+  }
+  list_.RemoveAllRows();
+  QTest::keyClick(&list_, Qt::Key_End);  // an empty list has nothing to select
+  EXPECT_EQ(list_.SelectedRowIndex(), -1);
+}
+
 // At the largest list size the design's widths leave the name columns too
 // narrow for their names: they take what their texts need, and the list
 // scrolls sideways.
