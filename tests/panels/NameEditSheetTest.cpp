@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,26 @@ TEST_F(NameEditSheetTest, OneSheetAtATimeOnAWindow) {
   window->EnableMenuItems();
   EXPECT_TRUE(edit->isEnabled());
   EXPECT_NE(OpenSheet(window), nullptr);
+}
+
+// Closing the window with its title-bar button takes the sheet with it, as
+// Cancel would: nothing is left on the screen to save the name later.
+TEST_F(NameEditSheetTest, ClosingTheWindowCancelsItsSheet) {
+  DocumentWindow* window = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  DocumentWindow* other = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  QPointer<NameEditSheet> sheet = OpenSheet(window);
+  ASSERT_FALSE(sheet.isNull());
+  Type(Text(sheet), "a");
+  ASSERT_TRUE(Save(sheet)->isEnabled());
+
+  EXPECT_TRUE(window->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+  EXPECT_EQ(window->EditWin(), nullptr);
+  if (!sheet.isNull()) Save(sheet)->click();
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_EQ(TableName("843"), QStringLiteral("Kana.Hiragana.a"));
+  EXPECT_EQ(ListNames(other), QStringList{"843|Kana.Hiragana.a"});
 }
 
 // Every open window that lists the CID shows the new name in each of its
