@@ -268,8 +268,8 @@ TEST_F(NameEditSheetTest, OneSheetAtATimeOnAWindow) {
   EXPECT_NE(OpenSheet(window), nullptr);
 }
 
-// Closing the window with its title-bar button takes the sheet with it, as
-// Cancel would: nothing is left on the screen to save the name later.
+// Closing the window closes its sheet at once, as Cancel does, rather than
+// leaving it to go whenever the window's object goes: nothing is saved.
 TEST_F(NameEditSheetTest, ClosingTheWindowCancelsItsSheet) {
   DocumentWindow* window = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
   DocumentWindow* other = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
@@ -277,12 +277,15 @@ TEST_F(NameEditSheetTest, ClosingTheWindowCancelsItsSheet) {
   ASSERT_FALSE(sheet.isNull());
   Type(Text(sheet), "a");
   ASSERT_TRUE(Save(sheet)->isEnabled());
+  QList<int> results;
+  QObject::connect(sheet, &QDialog::finished, [&](int result) { results << result; });
 
   EXPECT_TRUE(window->close());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+  EXPECT_EQ(results, QList<int>{QDialog::Rejected});
   EXPECT_EQ(window->EditWin(), nullptr);
-  if (!sheet.isNull()) Save(sheet)->click();
+  EXPECT_TRUE(sheet->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
   EXPECT_EQ(TableName("843"), QStringLiteral("Kana.Hiragana.a"));
   EXPECT_EQ(ListNames(other), QStringList{"843|Kana.Hiragana.a"});
