@@ -211,43 +211,63 @@ QString App::Use_its_window_or_quit_it_first(const QString& lang) {
       "Use its window, or quit it before starting Varentis again.", lang);
 }
 
+QString App::Starting_Varentis_again_will_not_open_a_window_here(const QString& lang) {
+  return Localization::Lookup("App.Starting_Varentis_again_will_not_open_a_window_here",
+                              "Starting Varentis again will not open a window here.",
+                              lang);
+}
+
+QString App::The_local_socket_could_not_be_made(const QString& lang) {
+  return Localization::Lookup(
+      "App.The_local_socket_could_not_be_made",
+      "A later start will say that Varentis is already running. The local socket "
+      "could not be made: %1",
+      lang);
+}
+
 bool App::ClaimDataFolder() {
   instance_ = std::make_unique<SingleInstance>(AppPaths::ApplicationSupportFolder());
-  switch (instance_->ClaimFolder()) {
-    case SingleInstance::Claim::Held:
+  switch (instance_->ClaimOrHandOver(kHandOverMs)) {
+    case SingleInstance::Start::Held:
       return true;
-    case SingleInstance::Claim::NoLockPossible:
+    case SingleInstance::Start::NoLockPossible:
       // A folder that takes no lock file takes no working copy either: the
       // start-up reports that in its own words.
       instance_.reset();
       return true;
-    case SingleInstance::Claim::HeldByAnother:
+    case SingleInstance::Start::HandedOver:
+      instance_.reset();
+      return false;
+    case SingleInstance::Start::NoAnswer:
       break;
   }
-  const bool handedOver = instance_->HandOver(kHandOverMs);
   instance_.reset();
-  if (!handedOver) {
-    General::ShowAlertOK(kAlready_running(), Use_its_window_or_quit_it_first());
-  }
+  General::ShowAlertOK(kAlready_running(), Use_its_window_or_quit_it_first());
   return false;
 }
 
-void App::AnotherStart() {
-  if (!started_ || closed_) return;
+void App::ListenForLaterStarts() {
+  if (!instance_) return;
+  const QString why = instance_->Listen([this] { return AnotherStart(); });
+  if (why.isEmpty()) return;
+  General::ShowAlertOK(Starting_Varentis_again_will_not_open_a_window_here(),
+                       The_local_socket_could_not_be_made().arg(why));
+}
+
+bool App::AnotherStart() {
+  if (!started_ || closed_) return false;
   DocumentWindow* window = createNewWindow();
   // The request came from outside: the window manager is asked to activate
   // the window, as for any application brought to the front.
   WindowStack::Instance().ShowInFront(window);
+  return true;
 }
 
 int App::Exec() {
   // Settled before anything reads, copies or opens the folder's files.
   if (!ClaimDataFolder()) return 0;
   if (!Start()) return 0;
-  if (instance_) {
-    connect(instance_.get(), &SingleInstance::anotherStart, this, &App::AnotherStart);
-    instance_->Listen();
-  }
+  ListenForLaterStarts();
   const int exitCode = QApplication::exec();
   // A Quit alert while running ends the loop directly; the preferences are
   // still saved, once.

@@ -50,13 +50,18 @@ class App final : public QObject, public DocumentHost {
   int Exec();
 
   // A later start of the application asked for a window: a new document
-  // window opens in front.
-  void AnotherStart();
+  // window opens in front. False, with no window, once the application is
+  // quitting: the later start then waits to start by itself.
+  bool AnotherStart();
 
   // "Varentis is already running." and what to do, for the start that cannot
   // reach the running instance.
   static QString kAlready_running(const QString& lang = {});
   static QString Use_its_window_or_quit_it_first(const QString& lang = {});
+  // For the instance that cannot listen for later starts; %1 is the reason.
+  static QString Starting_Varentis_again_will_not_open_a_window_here(
+      const QString& lang = {});
+  static QString The_local_socket_could_not_be_made(const QString& lang = {});
 
   // The platform's events.
   void Open();
@@ -136,6 +141,8 @@ class App final : public QObject, public DocumentHost {
   // Holds the data folder for this run; false when another running instance
   // holds it and this start is to end.
   bool ClaimDataFolder();
+  // Answers later starts from now on; says so when it cannot.
+  void ListenForLaterStarts();
 
   bool AppAboutAction();
   bool FileNewAction();

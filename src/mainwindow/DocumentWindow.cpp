@@ -425,6 +425,9 @@ void DocumentWindow::changeEvent(QEvent* event) {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
+  // The sheet belongs to this window: it goes with it, as Cancel closes it,
+  // rather than staying on the screen with a Save that still writes.
+  if (!editWin_.isNull()) editWin_->reject();
   // The window list removes this window's entry; its own close request then
   // meets the close already under way.
   host_.CloseDocument(this);

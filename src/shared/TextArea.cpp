@@ -18,13 +18,9 @@ TextArea::TextArea(QWidget* parent)
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
   SetMargin(10, 3);
-  turnOffAutomatic();
-  connect(findBar_, &TextFindBar::closed, this, &TextArea::UpdateMargins);
-}
-
-void TextArea::turnOffAutomatic() {
   // Qt's plain text edit substitutes and corrects nothing by itself and
-  // pastes only plain text: nothing to switch off.
+  // pastes only plain text: there is no automatic editing to switch off.
+  connect(findBar_, &TextFindBar::closed, this, &TextArea::UpdateMargins);
 }
 
 bool TextArea::event(QEvent* event) {

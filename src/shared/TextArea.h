@@ -57,7 +57,6 @@ class TextArea : public QPlainTextEdit {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  void turnOffAutomatic();
   void UpdateMargins();
   void PlaceFindBar();
 

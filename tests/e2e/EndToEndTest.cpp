@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -31,6 +32,8 @@ class EndToEndTest : public ::testing::Test {
                QStringLiteral(VARENTIS_TEST_FONTCONFIG_FILE));
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // The session's runtime folder: Qt makes it, private to the user.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
     if (!programsFirst_.isEmpty()) {
       env.insert(QStringLiteral("PATH"),
                  programsFirst_ + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
@@ -47,6 +50,8 @@ class EndToEndTest : public ::testing::Test {
       app_.waitForFinished(5000);
     }
   }
+
+  QString RuntimeFolder() const { return home_.filePath(QStringLiteral("runtime")); }
 
   QString DataFile(const QString& name) const {
     return home_.filePath(QStringLiteral("data/varentis/") + name);
@@ -192,6 +197,15 @@ TEST_F(EndToEndTest, ASecondStartHandsOverToTheRunningOne) {
   ASSERT_FALSE(another.isEmpty()) << "the running application opened no window";
   EXPECT_EQ(FocusLeaving(desktop_, window), another);
   EXPECT_EQ(app_.state(), QProcess::Running);
+  // They talked in a folder that only this user can enter.
+  const QStringList sockets =
+      QDir(RuntimeFolder()).entryList({QStringLiteral("varentis-*")}, QDir::System);
+  EXPECT_EQ(sockets.size(), 1);
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                    QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther;
+  EXPECT_FALSE(QFileInfo(RuntimeFolder()).permissions() & others);
+  EXPECT_EQ(QFileInfo(RuntimeFolder()).ownerId(), QFileInfo(home_.path()).ownerId());
 
   app_.kill();
   ASSERT_TRUE(app_.waitForFinished(5000));
@@ -232,6 +246,36 @@ TEST_F(EndToEndTest, AStartOnAFolderHeldByAnUnansweringProcessSaysSo) {
   EXPECT_EQ(blocked->exitCode(), 0);
   EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/varentis/AJ1.sqlite")));
   EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/varentis/varentis.pref")));
+}
+
+// A run that cannot listen for later starts says so once its window is
+// open, instead of leaving later starts to find out: here the socket's path
+// is longer than a local socket's name may be.
+TEST_F(EndToEndTest, ARunThatCannotListenSaysSo) {
+  QProcessEnvironment env = app_.processEnvironment();
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("deaf")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QString(110, u'r')));
+  QProcess deaf;
+  deaf.setProcessEnvironment(env);
+  deaf.setProcessChannelMode(QProcess::ForwardedChannels);
+  deaf.start(QStringLiteral(VARENTIS_EXECUTABLE), {});
+  ASSERT_TRUE(deaf.waitForStarted(10000));
+
+  QString alert;
+  QElapsedTimer clock;
+  clock.start();
+  while (alert.isEmpty() && clock.elapsed() < 30000) {
+    QThread::msleep(200);
+    const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
+    if (!active.isEmpty() && desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
+      alert = active;
+    }
+  }
+  ASSERT_FALSE(alert.isEmpty()) << "no alert";
+  desktop_.Key(QStringLiteral("Return"));
+  EXPECT_EQ(deaf.state(), QProcess::Running);
+  deaf.kill();
+  deaf.waitForFinished(5000);
 }
 
 // The popups and the search fields as a person uses them: each fills the

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +108,64 @@ TEST_F(DocumentWindowTest, TheSemanticNameLabelKeepsEachLineInsideIt) {
   label->ShowText(huge);
   EXPECT_TRUE(label->text().startsWith(QStringLiteral("Semantic: a")));
   EXPECT_TRUE(label->text().endsWith(u'z'));
+}
+
+// The label is selectable: a copy of it gives the name as it is, not the
+// elided line with its ellipsis, through the label's own menu and for a part
+// of a line that takes in the ellipsis.
+TEST_F(DocumentWindowTest, CopyingTheSemanticNameLabelGivesTheWholeName) {
+  DocumentWindow* window = host_.CreateNewWindow();
+  SemanticNameLabel* label = window->nameLabel();
+  const QString name = QStringLiteral("a") + QString(150, u'x') +
+                       QStringLiteral("MIDDLE") + QString(150, u'y') + u'z';
+  const QString whole = QStringLiteral("Semantic: ") + name + QStringLiteral("\n(CID+1)");
+  label->ShowText(whole);
+  label->setEnabled(true);
+  ASSERT_NE(label->text(), whole);
+  ASSERT_FALSE(label->text().contains(QStringLiteral("MIDDLE")));
+
+  label->setSelection(0, int(label->text().size()));
+  QGuiApplication::clipboard()->clear();
+  // The menu runs its own loop: its Copy is chosen from inside it.
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QStringLiteral("&Copy"))) action->trigger();
+    }
+    menu->close();
+  });
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              label->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(label, &menuEvent);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+
+  // A part of the elided line: the ellipsis stands for all it hides. The
+  // name's x run begins at 11; the shown tail holds the last y's.
+  const QString shown = label->text();
+  const int inHead = 15;
+  const int firstShownY = int(shown.indexOf(u'y'));
+  const int shownYs = int(shown.count(u'y'));
+  ASSERT_EQ(shown.mid(11, inHead + 2 - 11), QString(inHead + 2 - 11, u'x'));
+  const struct {
+    int start;
+    int length;
+    QString copied;
+  } cases[] = {
+      {0, 9, "Semantic:"},                    // inside the head
+      {int(shown.size()) - 7, 7, "(CID+1)"},  // the line that fits
+      {inHead, firstShownY + 1 - inHead,      // head, ellipsis and tail
+       QString(161 - inHead, u'x') + "MIDDLE" + QString(151 - shownYs, u'y')},
+      {10, int(shown.size()) - 10 - 8, name},            // the name
+      {10, int(shown.size()) - 10, name + "\n(CID+1)"},  // across the lines
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.copied.left(20).toStdString());
+    EXPECT_EQ(SemanticNameLabel::WholeOfSelection(shown, whole, c.start, c.length),
+              c.copied);
+    label->setSelection(c.start, c.length);
+    EXPECT_EQ(label->SelectedWholeText(), c.copied);
+  }
 }
 
 TEST_F(DocumentWindowTest, TheHostCountsAndTitlesWindows) {

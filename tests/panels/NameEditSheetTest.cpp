@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,29 @@ TEST_F(NameEditSheetTest, OneSheetAtATimeOnAWindow) {
   window->EnableMenuItems();
   EXPECT_TRUE(edit->isEnabled());
   EXPECT_NE(OpenSheet(window), nullptr);
+}
+
+// Closing the window closes its sheet at once, as Cancel does, rather than
+// leaving it to go whenever the window's object goes: nothing is saved.
+TEST_F(NameEditSheetTest, ClosingTheWindowCancelsItsSheet) {
+  DocumentWindow* window = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  DocumentWindow* other = WindowWith({Row("843", "Kana.Hiragana.a")}, "843");
+  QPointer<NameEditSheet> sheet = OpenSheet(window);
+  ASSERT_FALSE(sheet.isNull());
+  Type(Text(sheet), "a");
+  ASSERT_TRUE(Save(sheet)->isEnabled());
+  QList<int> results;
+  QObject::connect(sheet, &QDialog::finished, [&](int result) { results << result; });
+
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(results, QList<int>{QDialog::Rejected});
+  EXPECT_EQ(window->EditWin(), nullptr);
+  EXPECT_TRUE(sheet->isHidden());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_EQ(TableName("843"), QStringLiteral("Kana.Hiragana.a"));
+  EXPECT_EQ(ListNames(other), QStringList{"843|Kana.Hiragana.a"});
 }
 
 // Every open window that lists the CID shows the new name in each of its
