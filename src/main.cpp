@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/App.h"
+#include "platform/InterfaceFont.h"
 #include "shared/QtTranslation.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(AboutDialog::ApplicationIcon());
   // Qt's own dialogs, menus and buttons speak the user's language as well.
   QtTranslation::Install();
+  // Kanji of the menus and labels in the Japanese face, in every locale.
+  InterfaceFont::PutJapaneseBehind();
   // The application decides itself when it ends: after its Quit command, a
   // Quit alert, or when its last document window closes with no panel open.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -395,9 +395,10 @@ DocumentWindow* App::createNewWindow() {
     size = frontWindow1 != nullptr ? frontWindow1->ContentSize() : front->size();
   }
   QPointer<QWidget> front = frontmostDocumentWindow();
-  auto* window = new DocumentWindow(*this);
+  // Made at its size, which its open event then keeps inside the screen: a
+  // base size kept from a larger monitor does not carry it past the edges.
+  auto* window = new DocumentWindow(*this, size);
   w = window;
-  window->SetContentSize(size);
   // Not exactly over the front window, which it would hide.
   if (!front.isNull()) WindowEx::CascadeFrom(window, front.data());
   window->Initialize(DocumentWindow::Keep::Nothing);
@@ -525,6 +526,8 @@ void App::AddDocument(DocumentWindow* window) {
   auto* entry = new WindowMenuItem(window, menu);
   entry->SetTitle(window->windowTitle());
   menu->addAction(entry);
+  // An elided title shows whole in the entry's tooltip.
+  menu->setToolTipsVisible(true);
 }
 
 void App::CloseDocument(DocumentWindow* window) { closeThisWindow(window); }

@@ -6,6 +6,7 @@
 
 #include "mainwindow/DocumentWindow.h"
 #include "platform/WindowStack.h"
+#include "shared/StringEx.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ void WindowMenuItem::ClearMark() {
 
 void WindowMenuItem::SetTitle(const QString& title) {
   title_ = title;
-  QString shown = title;
+  // A title made from a long search would widen the whole Window menu past
+  // the screen; the window itself keeps the whole title.
+  QString shown = StringEx::ElideMiddle(title, StringEx::kMenuEntryLength);
+  setToolTip(shown == title ? QString() : title);
   shown.replace(QLatin1Char('&'), QLatin1String("&&"));
   setText(shown);
 }

@@ -28,7 +28,8 @@ class WindowMenuItem final : public QAction {
   void ClearMark();
   Mark CurrentMark() const { return mark_; }
 
-  // The window title as shown (no "&" is taken as a mnemonic).
+  // The window title, shown literally (no "&" is taken as a mnemonic) and
+  // elided in its middle when long; Title() keeps the whole of it.
   void SetTitle(const QString& title);
   QString Title() const { return title_; }
 

@@ -77,10 +77,16 @@ SearchField* MakeSearchField(QWidget* parent, const QString& hint, QRect frame) 
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(DocumentHost& host) : host_(host) {
+DocumentWindow::DocumentWindow(DocumentHost& host, std::optional<QSize> contentSize)
+    : host_(host) {
   setAttribute(Qt::WA_DeleteOnClose);
   WindowStack::MarkAsDocument(this);
   Layout();
+  // Sized before the open event keeps it on its screen and before it shows:
+  // a window manager frames and places a window at the size it is mapped
+  // with, and a size asked for while it does so reaches the window only
+  // after the placement, past the screen's edges when it is larger.
+  if (contentSize) SetContentSize(*contentSize);
   CreateControls();
   CountLabelOpened();
   Opened();

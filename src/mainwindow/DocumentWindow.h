@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
+#include <optional>
 
 #include "glyphdb/GlyphRow.h"
 #include "mainwindow/InfoPanelFeed.h"
@@ -51,9 +52,10 @@ class DocumentWindow final : public QMainWindow,
   // What a reset keeps of the two popups' choices.
   enum class Keep { Supplement, CidList, Nothing };
 
-  // Builds the window, counts it, lists it in the Window menu, gives it its
-  // default title and shows it in front.
-  explicit DocumentWindow(DocumentHost& host);
+  // Builds the window at contentSize (the design size when none is given),
+  // counts it, lists it in the Window menu, gives it its default title and
+  // shows it in front.
+  explicit DocumentWindow(DocumentHost& host, std::optional<QSize> contentSize = {});
   ~DocumentWindow() override;
 
   // The content size (what the window's width and height mean to the window

@@ -64,10 +64,14 @@ std::optional<FontFile> FindByPostScriptName(const QString& psName) {
   return FirstFileOf(*fonts);
 }
 
-QString JapaneseMonospaceFamily() {
+namespace {
+
+// The family fontconfig gives for the pattern (a generic family with
+// lang=ja), when that face covers Japanese; empty otherwise.
+QString JapaneseFamilyFor(const char* fcPattern) {
   if (TestConfig() == nullptr && !FcInit()) return QString();
   FcConfig* config = TestConfig().get();
-  Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("monospace:lang=ja")));
+  Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(fcPattern)));
   if (!pattern) return QString();
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
@@ -82,7 +86,16 @@ QString JapaneseMonospaceFamily() {
       FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch) {
     return QString();
   }
-  const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+  return QString::fromUtf8(reinterpret_cast<const char*>(family));
+}
+
+}  // namespace
+
+QString JapaneseSansFamily() { return JapaneseFamilyFor("sans-serif:lang=ja"); }
+
+QString JapaneseMonospaceFamily() {
+  const QString name = JapaneseFamilyFor("monospace:lang=ja");
+  if (name.isEmpty()) return QString();
   // fontconfig marks only single-width faces as monospaced, so the widths
   // are measured: a face with half-width Latin and full-width kanji passes,
   // a Mincho that only covers Japanese does not.

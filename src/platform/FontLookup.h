@@ -17,6 +17,10 @@ struct FontFile {
 // The first installed font whose PostScript name is psName, or nothing.
 std::optional<FontFile> FindByPostScriptName(const QString& psName);
 
+// The family that fontconfig gives for "sans-serif" in Japanese, when it
+// covers Japanese; empty otherwise.
+QString JapaneseSansFamily();
+
 // The family that fontconfig gives for "monospace" in Japanese, when it
 // covers Japanese and its full-width characters are exactly two half-width
 // ones wide, so that text mixing both lines up in columns; empty otherwise.

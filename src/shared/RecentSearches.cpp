@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void RecentSearches::Add(const QString& text) {
-  if (text.isEmpty() || maximum_ <= 0) return;
+  // Only blanks would show as an empty entry, and search for nothing.
+  if (text.trimmed().isEmpty() || maximum_ <= 0) return;
   texts_.removeAll(text);
   texts_.prepend(text);
   while (texts_.size() > maximum_) texts_.removeLast();

@@ -8,7 +8,8 @@ class RecentSearches {
  public:
   explicit RecentSearches(int maximum = 20) : maximum_(maximum) {}
 
-  // An empty text is not remembered; a repeated one moves to the front.
+  // An empty or blank text is not remembered; a repeated one moves to the
+  // front.
   void Add(const QString& text);
   void Clear() { texts_.clear(); }
   const QStringList& Texts() const { return texts_; }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "shared/Localization.h"
+#include "shared/StringEx.h"
 
 namespace {
 
@@ -57,8 +58,15 @@ QString SearchField::kClear(const QString& lang) {
 QMenu* SearchField::BuildRecentMenu(QWidget* parent) const {
   auto* menu = new QMenu(parent);
   menu->addAction(kRecent_Searches())->setEnabled(false);
+  // A long search (a pasted number of hundreds of digits) would make the menu
+  // wider than the screen: the entry shows it elided, and searches it whole.
+  menu->setToolTipsVisible(true);
   for (const QString& entry : recent_.Texts()) {
-    QAction* item = menu->addAction(entry);
+    QString shown = StringEx::ElideMiddle(entry, StringEx::kMenuEntryLength);
+    const bool elided = shown != entry;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* item = menu->addAction(shown);
+    if (elided) item->setToolTip(entry);
     auto* self = const_cast<SearchField*>(this);
     connect(item, &QAction::triggered, self, [self, entry] {
       self->setText(entry);

@@ -1,5 +1,8 @@
 #include "shared/StringEx.h"
 
+#include <QList>
+#include <QTextBoundaryFinder>
+
 namespace StringEx {
 namespace {
 
@@ -43,6 +46,25 @@ bool IsDecimal(const QString& text) {
     if (c < u'0' || c > u'9') return false;
   }
   return true;
+}
+
+QString ElideMiddle(const QString& text, int maxCharacters) {
+  // Cut only between graphemes: never inside a surrogate pair or between a
+  // kanji and its variation selector.
+  QList<qsizetype> bounds;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = graphemes.toNextBoundary(); at > 0;
+       at = graphemes.toNextBoundary()) {
+    bounds.append(at);
+  }
+  const qsizetype count = bounds.size();
+  if (count <= maxCharacters || maxCharacters < 1) return text;
+  const int kept = maxCharacters - 1;  // the ellipsis is one of them
+  const int head = (kept + 1) / 2;
+  const int tail = kept - head;
+  const qsizetype headEnd = head > 0 ? bounds[head - 1] : 0;
+  const qsizetype tailStart = bounds[count - tail - 1];
+  return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
 }
 
 }  // namespace StringEx

@@ -1,5 +1,6 @@
 #include "shared/TextArea.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -94,7 +95,8 @@ void TextArea::SetFontWithName(const QString& family, double size) {
 }
 
 void TextArea::SetSystemFont(double size) {
-  QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // The application's font: the interface font with its Japanese face behind.
+  QFont f = QApplication::font();
   f.setPixelSize(static_cast<int>(std::lround(size)));
   setFont(f);
 }

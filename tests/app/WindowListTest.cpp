@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -10,18 +11,26 @@
 #include "app/WindowMenuItem.h"
 #include "mainwindow/DocumentWindow.h"
 #include "mainwindow/GlyphList.h"
+#include "platform/ScreenArea.h"
 
 namespace {
 
 // The window list without a start-up: the Window menu's fixed items noted as
-// the Open event notes them, nothing connected.
+// the Open event notes them, nothing connected. The screen is 1600 x 1000,
+// room for the sizes the tests give their windows.
 class WindowListTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    ScreenArea::SetMainAvailableForTesting(kScreen);
     App& app = MakeApp();
     app.windowMenuDefaultUbound = 9;
   }
+  void TearDown() override {
+    AppTest::TearDown();
+    ScreenArea::SetMainAvailableForTesting(std::nullopt);
+  }
+  static constexpr QRect kScreen{0, 0, 1600, 1000};
   App& app() { return *app_; }
 
   QStringList EntryTitles() const {
@@ -151,6 +160,62 @@ TEST_F(WindowListTest, EntriesShowTitlesLiterally) {
   WindowMenuItem* entry = app().DocumentEntries().first();
   EXPECT_EQ(entry->Title(), "R&D");
   EXPECT_EQ(entry->text(), "R&&D");
+}
+
+// A title made from a pasted 300-digit search: the window keeps all of it,
+// its entry is elided so that the Window menu stays narrower than half a
+// 1600-wide screen.
+TEST_F(WindowListTest, LongTitlesAreElidedInTheWindowMenuOnly) {
+  DocumentWindow* window = app().createNewWindow();
+  const QString digits = QString::fromLatin1("1234567890").repeated(30);
+  window->setWindowTitle(digits);
+  app().RefreshWindowMenuTitle();
+  WindowMenuItem* entry = app().DocumentEntries().first();
+  EXPECT_EQ(window->windowTitle(), digits);
+  EXPECT_EQ(entry->Title(), digits);
+  EXPECT_EQ(entry->text(), digits.left(30) + QChar(0x2026) + digits.right(29));
+  EXPECT_EQ(entry->toolTip(), digits);
+  EXPECT_LT(MainMenuBar::Instance().Menu("WindowMenu")->sizeHint().width(), 800);
+}
+
+// Notes where each document window is when it is first shown: a window
+// manager frames and places a window at that size, and a size set later
+// reaches the window only after that placement.
+class FirstShowRecorder : public QObject {
+ public:
+  FirstShowRecorder() { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !shown.contains(watched)) {
+      if (auto* window = qobject_cast<DocumentWindow*>(watched)) {
+        shown.insert(watched, window->geometry());
+      }
+    }
+    return false;
+  }
+  QHash<QObject*, QRect> shown;
+};
+
+// A base size kept from a larger monitor: the window opens inside the screen's
+// available area, its list and count label on the screen. It is shown at
+// that size from the start; only its frame may take a little off afterwards.
+TEST_F(WindowListTest, ANewWindowOpensInsideTheScreen) {
+  FirstShowRecorder shows;
+  Preferences::pBaseWinWidth = 5000;
+  Preferences::pBaseWinHeight = 4000;
+  DocumentWindow* first = app().createNewWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(shows.shown.contains(first));
+  const QRect shown = shows.shown.value(first);
+  EXPECT_TRUE(kScreen.contains(shown)) << shown.width() << "x" << shown.height();
+  EXPECT_LE(first->width(), shown.width());
+  EXPECT_LE(first->height(), shown.height());
+  EXPECT_TRUE(kScreen.contains(first->frameGeometry()));
+  // The next one takes that size and cascades, still inside.
+  DocumentWindow* second = app().createNewWindow();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(second->ContentSize(), first->ContentSize());
+  EXPECT_TRUE(kScreen.contains(second->frameGeometry()))
+      << second->frameGeometry().x() << "," << second->frameGeometry().y();
 }
 
 TEST_F(WindowListTest, DefaultSizeSetsThePreferenceAndTheFrontWindow) {

@@ -99,11 +99,13 @@ TEST(mySearchFieldTest, ReturnRemembersRecentSearchesNewestFirst) {
   SearchField field;
   QStringList searched;
   QObject::connect(&field, &SearchField::pressed, [&] { searched << field.text(); });
-  for (const char* text : {"1", "2", "1", ""}) {
-    field.setText(text);
+  // Blank searches still search (and reset the window) but leave no entry
+  // that would show as an empty line.
+  for (const char* text : {"1", "2", "1", "", "   ", "\u3000\t"}) {
+    field.setText(QString::fromUtf8(text));
     emit field.returnPressed();
   }
-  EXPECT_EQ(searched, (QStringList{"1", "2", "1", ""}));
+  EXPECT_EQ(searched.size(), 6);
   EXPECT_EQ(field.Recent().Texts(), (QStringList{"1", "2"}));
 
   for (int i = 0; i < 25; ++i) field.Recent().Add(QString::number(i));
@@ -121,6 +123,33 @@ TEST(mySearchFieldTest, ReturnRemembersRecentSearchesNewestFirst) {
   EXPECT_EQ(items.last()->text(), "Clear");
   items.last()->trigger();
   EXPECT_TRUE(field.Recent().Texts().isEmpty());
+}
+
+// A pasted number of 300 digits, searched: its entry keeps the menu readable
+// (the shortcut column of other menus on screen), and choosing it searches
+// the whole text again.
+TEST(mySearchFieldTest, ALongSearchIsElidedInTheMenuAndSearchedWhole) {
+  SearchField field;
+  QStringList searched;
+  QObject::connect(&field, &SearchField::pressed, [&] { searched << field.text(); });
+  const QString digits = QString::fromLatin1("1234567890").repeated(30);
+  field.setText(digits);
+  emit field.returnPressed();
+  field.setText("R&D");
+  emit field.returnPressed();
+
+  std::unique_ptr<QMenu> menu(field.BuildRecentMenu(nullptr));
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(items.at(1)->text(), "R&&D");
+  QAction* entry = items.at(2);
+  EXPECT_EQ(entry->text(), digits.left(30) + QChar(0x2026) + digits.right(29));
+  EXPECT_EQ(entry->toolTip(), digits);
+  EXPECT_LT(menu->sizeHint().width(), 800);
+  entry->trigger();
+  EXPECT_EQ(field.text(), digits);
+  EXPECT_EQ(searched.last(), digits);
+  EXPECT_EQ(field.Recent().Texts().first(), digits);
 }
 
 class SettingButtonTest : public ::testing::Test {

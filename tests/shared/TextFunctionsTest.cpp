@@ -96,6 +96,31 @@ TEST(StringExTest, ToHanFoldsExactlyTheSixtyThreeForms) {
   EXPECT_EQ(folded, 63);
 }
 
+// Menu entries made from the user's text keep its start and its end; a cut
+// never splits a character from its variation selector or a surrogate pair.
+TEST(StringExTest, ElideMiddleKeepsBothEndsAndWholeCharacters) {
+  const QString digits300 = QString::fromLatin1("1234567890").repeated(30);
+  const QString ivs = QString::fromUtf8("\U00020B9F\U000E0100");  // 𠮟 + VS17
+  const struct {
+    QString text;
+    int max;
+    QString expected;
+  } cases[] = {
+      {"", 60, ""},
+      {"Unsearched 2", 60, "Unsearched 2"},
+      {digits300.left(60), 60, digits300.left(60)},
+      {digits300.left(61), 60,
+       digits300.left(30) + QChar(0x2026) + digits300.mid(32, 29)},
+      {digits300, 60, digits300.left(30) + QChar(0x2026) + digits300.right(29)},
+      {"abcdefg", 4, QString("ab") + QChar(0x2026) + "g"},
+      {ivs.repeated(70), 60, ivs.repeated(30) + QChar(0x2026) + ivs.repeated(29)},
+      {ivs.repeated(60), 60, ivs.repeated(60)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StringEx::ElideMiddle(c.text, c.max), c.expected) << c.text.toStdString();
+  }
+}
+
 TEST(StringExTest, IsDecimalTakesOnlyAsciiDigits) {
   const struct {
     const char* text;
