@@ -99,6 +99,22 @@ class EndToEndTest : public ::testing::Test {
     return title;
   }
 
+  // The alert that takes the focus within 30 s (alerts have no title of
+  // their own), or "" when none did.
+  QString WaitForAlert() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+      QThread::msleep(200);
+      const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
+      if (!active.isEmpty() &&
+          desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
+        return active;
+      }
+    }
+    return QString();
+  }
+
   int ExitCode() {
     EXPECT_TRUE(app_.waitForFinished(15000));
     return app_.exitStatus() == QProcess::NormalExit ? app_.exitCode() : -1;
@@ -229,18 +245,7 @@ TEST_F(EndToEndTest, AStartOnAFolderHeldByAnUnansweringProcessSaysSo) {
 
   std::unique_ptr<QProcess> blocked = StartAnother(app_, dataHome);
   ASSERT_TRUE(blocked->waitForStarted(10000));
-  // The alert has no title of its own and takes the focus.
-  QString alert;
-  QElapsedTimer clock;
-  clock.start();
-  while (alert.isEmpty() && clock.elapsed() < 30000) {
-    QThread::msleep(200);
-    const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
-    if (!active.isEmpty() && desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
-      alert = active;
-    }
-  }
-  ASSERT_FALSE(alert.isEmpty()) << "no alert";
+  ASSERT_FALSE(WaitForAlert().isEmpty()) << "no alert";
   desktop_.Key(QStringLiteral("Return"));
   EXPECT_TRUE(blocked->waitForFinished(10000));
   EXPECT_EQ(blocked->exitCode(), 0);
@@ -261,17 +266,7 @@ TEST_F(EndToEndTest, ARunThatCannotListenSaysSo) {
   deaf.start(QStringLiteral(VARENTIS_EXECUTABLE), {});
   ASSERT_TRUE(deaf.waitForStarted(10000));
 
-  QString alert;
-  QElapsedTimer clock;
-  clock.start();
-  while (alert.isEmpty() && clock.elapsed() < 30000) {
-    QThread::msleep(200);
-    const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
-    if (!active.isEmpty() && desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
-      alert = active;
-    }
-  }
-  ASSERT_FALSE(alert.isEmpty()) << "no alert";
+  ASSERT_FALSE(WaitForAlert().isEmpty()) << "no alert";
   desktop_.Key(QStringLiteral("Return"));
   EXPECT_EQ(deaf.state(), QProcess::Running);
   deaf.kill();
