@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
 #include <utility>
@@ -169,6 +170,16 @@ void SemanticNameLabel::contextMenuEvent(QContextMenuEvent* event) {
   selectAll->setEnabled(!text().isEmpty());
   menu.exec(event->globalPos());
   event->accept();
+}
+
+// The copy key too: Qt's label would copy the text as shown.
+void SemanticNameLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
+    QGuiApplication::clipboard()->setText(SelectedWholeText());
+    event->accept();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 // A selection made with the mouse is also the X11 primary selection, which a

@@ -140,6 +140,11 @@ TEST_F(DocumentWindowTest, CopyingTheSemanticNameLabelGivesTheWholeName) {
   QApplication::sendEvent(label, &menuEvent);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
 
+  // The copy key, which a selectable label takes itself.
+  QGuiApplication::clipboard()->clear();
+  QTest::keySequence(label, QKeySequence::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
+
   // A part of the elided line: the ellipsis stands for all it hides. The
   // name's x run begins at 11; the shown tail holds the last y's.
   const QString shown = label->text();
