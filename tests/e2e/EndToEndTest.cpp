@@ -99,17 +99,24 @@ class EndToEndTest : public ::testing::Test {
     return title;
   }
 
-  // The alert that takes the focus within 30 s (alerts have no title of
-  // their own), or "" when none did.
+  // The alert shown within 30 s, brought to the front for the keys that
+  // answer it, or "" when none came. An alert has no title of its own: Qt
+  // names it after the application in _NET_WM_NAME only, which xdotool's name
+  // search does not read, so the application's windows are read one by one.
+  // The session's own application starts at the same time and may take the
+  // focus after the alert appeared.
   QString WaitForAlert() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 30000) {
       QThread::msleep(200);
-      const QString active = desktop_.Xdo({QStringLiteral("getactivewindow")});
-      if (!active.isEmpty() &&
-          desktop_.WindowTitle(active) == QStringLiteral("Varentis")) {
-        return active;
+      const QString ids =
+          desktop_.Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--class"), QStringLiteral("^varentis$")});
+      for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (desktop_.WindowTitle(id) != QStringLiteral("Varentis")) continue;
+        desktop_.Activate(id);
+        return id;
       }
     }
     return QString();
