@@ -6,7 +6,7 @@
 
 #include "mainwindow/DocumentWindow.h"
 #include "platform/WindowStack.h"
-#include "shared/StringEx.h"
+#include "shared/MenuEntry.h"
 
 namespace {
 
@@ -57,10 +57,7 @@ void WindowMenuItem::SetTitle(const QString& title) {
   title_ = title;
   // A title made from a long search would widen the whole Window menu past
   // the screen; the window itself keeps the whole title.
-  QString shown = StringEx::ElideMiddle(title, StringEx::kMenuEntryLength);
-  setToolTip(shown == title ? QString() : title);
-  shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-  setText(shown);
+  MenuEntry::ShowUserText(this, title);
 }
 
 void WindowMenuItem::Action() {

@@ -10,7 +10,7 @@
 #include <QPixmap>
 
 #include "shared/Localization.h"
-#include "shared/StringEx.h"
+#include "shared/MenuEntry.h"
 
 namespace {
 
@@ -62,11 +62,8 @@ QMenu* SearchField::BuildRecentMenu(QWidget* parent) const {
   // wider than the screen: the entry shows it elided, and searches it whole.
   menu->setToolTipsVisible(true);
   for (const QString& entry : recent_.Texts()) {
-    QString shown = StringEx::ElideMiddle(entry, StringEx::kMenuEntryLength);
-    const bool elided = shown != entry;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    QAction* item = menu->addAction(shown);
-    if (elided) item->setToolTip(entry);
+    QAction* item = menu->addAction(QString());
+    MenuEntry::ShowUserText(item, entry);
     auto* self = const_cast<SearchField*>(this);
     connect(item, &QAction::triggered, self, [self, entry] {
       self->setText(entry);

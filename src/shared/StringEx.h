@@ -13,10 +13,6 @@ QString ToHan(const QString& text);
 // True when the text is not empty and holds only the ASCII digits 0-9.
 bool IsDecimal(const QString& text);
 
-// The most characters a menu entry made from the user's text shows: a pasted
-// text of hundreds would make the menu as wide as the screen.
-constexpr int kMenuEntryLength = 60;
-
 // The text cut to maxCharacters user-perceived characters (a kanji with its
 // variation selector counts one), its middle replaced by "…" so that both its
 // start and its end stay readable; a text that fits comes back unchanged.
