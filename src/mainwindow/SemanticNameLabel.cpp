@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "shared/StringEx.h"
+
 namespace {
 
 int WidestLine(const QStringList& lines, const QFont& font) {
@@ -148,7 +150,7 @@ void SemanticNameLabel::Refit() {
   const Fit fit = FitLines(whole_.split(QLatin1Char('\n')), design_, width);
   setFont(OfPixelSize(design_, fit.pixelSize));
   setText(fit.lines.join(QLatin1Char('\n')));
-  setToolTip(fit.elided ? whole_ : QString());
+  setToolTip(fit.elided ? StringEx::PlainToolTip(whole_) : QString());
 }
 
 QString SemanticNameLabel::SelectedWholeText() const {

@@ -8,7 +8,7 @@ namespace MenuEntry {
 
 void ShowUserText(QAction* action, const QString& text) {
   QString shown = StringEx::ElideMiddle(text, kMaxLength);
-  action->setToolTip(shown == text ? QString() : text);
+  action->setToolTip(shown == text ? QString() : StringEx::PlainToolTip(text));
   shown.replace(QLatin1Char('&'), QLatin1String("&&"));
   action->setText(shown);
 }

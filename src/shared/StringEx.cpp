@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace StringEx {
 namespace {
@@ -65,6 +66,12 @@ QString ElideMiddle(const QString& text, int maxCharacters) {
   const qsizetype headEnd = head > 0 ? bounds[head - 1] : 0;
   const qsizetype tailStart = bounds[count - tail - 1];
   return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+}
+
+QString PlainToolTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
 }
 
 }  // namespace StringEx

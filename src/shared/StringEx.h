@@ -18,4 +18,8 @@ bool IsDecimal(const QString& text);
 // start and its end stay readable; a text that fits comes back unchanged.
 QString ElideMiddle(const QString& text, int maxCharacters);
 
+// A tooltip that shows text as typed, line breaks kept: Qt draws a tooltip
+// that looks like HTML ("<b>", say) as rich text.
+QString PlainToolTip(const QString& text);
+
 }  // namespace StringEx

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 #include "common/TestFolders.h"
 #include "shared/AppPaths.h"
@@ -150,6 +151,20 @@ TEST(mySearchFieldTest, ALongSearchIsElidedInTheMenuAndSearchedWhole) {
   EXPECT_EQ(field.text(), digits);
   EXPECT_EQ(searched.last(), digits);
   EXPECT_EQ(field.Recent().Texts().first(), digits);
+}
+
+// The tooltip of an elided entry shows the search as typed, never as HTML.
+TEST(mySearchFieldTest, AnElidedEntrysTooltipShowsMarkupAsTyped) {
+  SearchField field;
+  const QString typed = "<b>" + QString::fromLatin1("1234567890").repeated(8) + "</b>";
+  field.setText(typed);
+  emit field.returnPressed();
+  std::unique_ptr<QMenu> menu(field.BuildRecentMenu(nullptr));
+  const QString tip = menu->actions().at(1)->toolTip();
+  ASSERT_TRUE(Qt::mightBeRichText(tip));
+  QTextDocument shown;
+  shown.setHtml(tip);
+  EXPECT_EQ(shown.toPlainText(), typed);
 }
 
 class SettingButtonTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTextDocument>
 
 #include "platform/SystemVersion.h"
 #include "shared/ArrayEx.h"
@@ -119,6 +120,25 @@ TEST(StringExTest, ElideMiddleKeepsBothEndsAndWholeCharacters) {
   for (const auto& c : cases) {
     EXPECT_EQ(StringEx::ElideMiddle(c.text, c.max), c.expected) << c.text.toStdString();
   }
+}
+
+// The text a tooltip shows: Qt draws one that looks like HTML as rich text.
+QString ShownToolTip(const QString& tip) {
+  if (!Qt::mightBeRichText(tip)) return tip;
+  QTextDocument document;
+  document.setHtml(tip);
+  return document.toPlainText();
+}
+
+TEST(StringExTest, PlainToolTipsShowTheTextAsTyped) {
+  for (const QString& text :
+       {QString("<b>bold</b>"), QString("<p>x</p> & <br>"), QString("a < b & c > d"),
+        QString("&amp; stays &amp;"), QString("<i>two\nlines</i>"),
+        QString::fromLatin1("1234567890").repeated(30), QString()}) {
+    EXPECT_EQ(ShownToolTip(StringEx::PlainToolTip(text)), text) << text.toStdString();
+  }
+  // Text without markup stays a plain tooltip, unchanged.
+  EXPECT_EQ(StringEx::PlainToolTip("R&D 12 < 13"), "R&D 12 < 13");
 }
 
 TEST(StringExTest, IsDecimalTakesOnlyAsciiDigits) {
