@@ -4,6 +4,8 @@
 //   rebuild  rebuild from that file / sqlite3 shell .import into the same table
 //   glyphs   Glyphs-name import of a 23,058-line map / sqlite3 shell running
 //            the same UPDATE statements in one transaction
+//   column   Develop column import of all 23,060 rows, which first keeps the
+//            working copy as a backup / the same import without the backup
 //   gsubfind linked-CID find on the full GSUB table / the same find on a table
 //            holding only the rows it returns
 //   connect  the start-up's connection to the working copy, which checks that
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -22,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/DevelopExchange.h"
 #include "glyphdb/DatabaseFiles.h"
 #include "glyphdb/GSUB.h"
 #include "glyphdb/GlyphsApp.h"
@@ -192,6 +196,44 @@ void BenchGlyphsImport(const QString& templatePath, const QDir& work) {
   PrintRatio("glyphs", oursMs, shellMs, 1.5, "sqlite3 UPDATE script");
 }
 
+// Develop column import: a Develop-HorizontalWidth file of every row parsed
+// and written, with the backup it keeps first; against the same parse and
+// write alone.
+void BenchColumnImport(const QString& templatePath, const QDir& work) {
+  QString text;
+  for (int cid = 0; cid < 23060; ++cid) {
+    if (cid) text += u'\n';
+    text += QString::number(cid) + (cid % 2 ? QStringLiteral("\t1/2") : QStringLiteral("\tfull"));
+  }
+  const QString target = work.filePath("column/AJ1.sqlite");
+  QDir().mkpath(QFileInfo(target).path());
+  const auto setUp = [&] {
+    InfoDB::DB().Close();
+    QDir folder(QFileInfo(target).path());
+    for (const QString& name : folder.entryList(QDir::Files)) folder.remove(name);
+    CopyFresh(templatePath, target);
+    if (!InfoDB::DB().Open(target, Sqlite::OpenMode::ReadWrite))
+      Fail(InfoDB::DB().LastError());
+  };
+  const double withBackupMs = Median(setUp, [&] {
+    const auto result =
+        DevelopExchange::ImportColumn("w", DevelopExchange::ParseFile(text));
+    if (result.outcome != DevelopExchange::ImportResult::Outcome::Imported)
+      Fail("column import: " + result.error);
+  });
+  const double withoutMs = Median(setUp, [&] {
+    QString error;
+    int changed = 0;
+    if (!DevelopExchange::WriteColumn(InfoDB::DB(), "w", DevelopExchange::ParseFile(text),
+                                      &error, &changed) ||
+        changed != 23060) {
+      Fail("column write: " + error);
+    }
+  });
+  InfoDB::DB().Close();
+  PrintRatio("column", withBackupMs, withoutMs, 1.5, "import without backup");
+}
+
 // The CID with the most linked rows, for a find whose own work is largest.
 QString BusiestCID() {
   QString best;
@@ -319,6 +361,7 @@ int main(int argc, char* argv[]) {
   BenchExport(templatePath, folder);
   BenchRebuild(templatePath, folder);
   BenchGlyphsImport(templatePath, folder);
+  BenchColumnImport(templatePath, folder);
   BenchGsubFind(resources, folder);
   BenchConnect(resources, folder);
   return 0;

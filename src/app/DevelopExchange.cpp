@@ -1,5 +1,6 @@
 #include "app/DevelopExchange.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <optional>
 
@@ -8,9 +9,11 @@
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/TableChanges.h"
+#include "glyphdb/WholeTable.h"
 #include "shared/DialogSeam.h"
 #include "shared/FileSave.h"
 #include "shared/General.h"
+#include "shared/Localization.h"
 #include "shared/Localized.h"
 #include "shared/Preferences.h"
 #include "shared/TextFile.h"
@@ -23,13 +26,54 @@ constexpr int kLastCID = 23059;
 struct Kind {
   const char* name;
   const char* column;
+  const char* exportCommand;  // the menu command that writes its file
 };
 
 // Compared in this order.
 constexpr Kind kKinds[] = {
-    {"HorizontalWidth", "w"}, {"VerticalWidth", "h"}, {"CMap", "cmap"},
-    {"SemanticName", "name"}, {"Vrt2Org", "vrt2org"}, {"GSUB", "gsub"},
+    {"HorizontalWidth", "w", "Export H"},
+    {"VerticalWidth", "h", "Export W"},
+    {"CMap", "cmap", "Export CMap"},
+    {"SemanticName", "name", "Semantic Name > Export..."},
+    {"Vrt2Org", "vrt2org", "Export Vrt2Org"},
+    {"GSUB", "gsub", "a column export"},  // no menu command
 };
+
+const Kind* FindKind(const QString& kind) {
+  for (const Kind& k : kKinds) {
+    if (kind == QLatin1String(k.name)) return &k;
+  }
+  return nullptr;
+}
+
+// The refusal of a whole-table file, which a column import would read as
+// CIDs and the second field of every row (the supplement).
+QString kIs_a_whole_table_file(const QString& lang = {}) {
+  return Localization::Lookup("DevelopExchange.kIs_a_whole_table_file",
+                              "\u201C%1\u201D is a whole-table file.", lang);
+}
+
+QString kImport_it_with_Import_All(const QString& lang = {}) {
+  return Localization::Lookup(
+      "DevelopExchange.kImport_it_with_Import_All",
+      "Import it with Import All. A column import reads the lines that %1 writes: a "
+      "CID, a tab and the value.",
+      lang);
+}
+
+QString kThe_database_file_could_not_be_backed_up(const QString& lang = {}) {
+  return Localization::Lookup(
+      "DevelopExchange.kThe_database_file_could_not_be_backed_up",
+      "Nothing was imported, because the database file could not be backed up.", lang);
+}
+
+QString kThe_database_file_before_the_import_is_kept_as(const QString& lang = {}) {
+  return Localization::Lookup(
+      "DevelopExchange.kThe_database_file_before_the_import_is_kept_as",
+      "The database file as it was before the import is kept beside it as "
+      "\u201C%1\u201D.",
+      lang);
+}
 
 // Runs the updates; the statement is finalised before the caller ends the
 // transaction.
@@ -62,10 +106,8 @@ void ShowFileError() {
 }  // namespace
 
 const char* ColumnOfKind(const QString& kind) {
-  for (const Kind& k : kKinds) {
-    if (kind == QLatin1String(k.name)) return k.column;
-  }
-  return nullptr;
+  const Kind* found = FindKind(kind);
+  return found ? found->column : nullptr;
 }
 
 bool ReadColumn(Sqlite::Connection& db, const char* column, QStringList* lines,
@@ -129,6 +171,27 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
   return true;
 }
 
+ImportResult ImportColumn(const char* column, const QList<Entry>& entries) {
+  ImportResult result;
+  if (entries.isEmpty()) return result;
+  result.backup = InfoDB::KeepBackup(&result.error);
+  if (result.backup.isEmpty()) {
+    result.outcome = ImportResult::Outcome::NoBackup;
+    return result;
+  }
+  int changed = 0;
+  const bool written = WriteColumn(InfoDB::DB(), column, entries, &result.error, &changed);
+  if (written && changed > 0) {
+    result.outcome = ImportResult::Outcome::Imported;
+    return result;
+  }
+  // The table is as it was: the backup would only be a second copy of it.
+  InfoDB::RemoveBackup(result.backup);
+  result.backup.clear();
+  if (!written) result.outcome = ImportResult::Outcome::Failed;
+  return result;
+}
+
 bool ClearGlyphsNames(Sqlite::Connection& db, QString* error) {
   QList<Entry> entries;
   entries.reserve(kLastCID + 1);
@@ -153,29 +216,41 @@ void DevelopExportWithKind(const QString& kind) {
   if (path.isEmpty()) return;
   if (const QString reason = FileSave::WriteAll(path, FileBytes(lines));
       !reason.isEmpty()) {
-    DatabaseAlerts::ShowWriteError(reason);
+    DatabaseAlerts::ShowWriteError(path, reason);
     return;
   }
   General::NoteFileUsed(path);
 }
 
 void DevelopImportWithKind(const QString& kind) {
-  const char* column = ColumnOfKind(kind);
-  if (column == nullptr) return;
+  const Kind* found = FindKind(kind);
+  if (found == nullptr) return;
   const auto file = ImportFile::ChooseAndRead(ShowFileError);
   if (!file || file->text.isEmpty()) return;
-  QString error;
-  int changed = 0;
-  if (!WriteColumn(InfoDB::DB(), column, ParseFile(file->text), &error, &changed)) {
-    DatabaseAlerts::ShowBulkError(error);
+  if (WholeTable::DataLines(file->text)) {
+    General::ShowAlertOK(kIs_a_whole_table_file().arg(QFileInfo(file->path).fileName()),
+                         kImport_it_with_Import_All().arg(
+                             QLatin1String(found->exportCommand)));
     return;
   }
-  if (changed == 0) {
-    ImportFile::ShowNothingImported();
-    return;
+  const ImportResult result = ImportColumn(found->column, ParseFile(file->text));
+  switch (result.outcome) {
+    case ImportResult::Outcome::NothingChanged:
+      ImportFile::ShowNothingImported();
+      return;
+    case ImportResult::Outcome::NoBackup:
+      General::ShowAlertOK(kThe_database_file_could_not_be_backed_up(), result.error);
+      return;
+    case ImportResult::Outcome::Failed:
+      DatabaseAlerts::ShowBulkError(result.error);
+      return;
+    case ImportResult::Outcome::Imported:
+      break;
   }
-  General::ShowAlertOK(Localized::It_was_imported_into_the_database(),
-                       Localized::It_will_be_reflected_in_the_next_search());
+  General::ShowAlertOK(
+      Localized::It_was_imported_into_the_database(),
+      Localized::It_will_be_reflected_in_the_next_search() + QStringLiteral("\n\n") +
+          kThe_database_file_before_the_import_is_kept_as().arg(result.backup));
   TableChanges::Notify();
 }
 

@@ -47,6 +47,19 @@ QList<Entry> ParseFile(const QString& text);
 bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
                  QString* error, int* changed = nullptr);
 
+struct ImportResult {
+  enum class Outcome { NothingChanged, NoBackup, Failed, Imported };
+  Outcome outcome = Outcome::NothingChanged;
+  QString backup;  // Imported: the backup's file name
+  QString error;   // NoBackup, Failed: why
+};
+
+// A column import into the working copy InfoDB::DB(): first the working copy
+// is kept under its backup name (InfoDB::KeepBackup), then the entries are
+// written as WriteColumn writes them. Only an import that changed a row
+// leaves the backup; one without entries makes none.
+ImportResult ImportColumn(const char* column, const QList<Entry>& entries);
+
 // Sets glyphs to "" for CIDs 0 to 23059 in one transaction, as WriteColumn.
 bool ClearGlyphsNames(Sqlite::Connection& db, QString* error);
 
@@ -55,9 +68,10 @@ bool ClearGlyphsNames(Sqlite::Connection& db, QString* error);
 // the kind's column into it; a query error shows the "DB Error: " alert, a
 // file that cannot be written "Error accessing file." with the reason.
 void DevelopExportWithKind(const QString& kind);
-// Import: asks for a file and writes its values into the kind's column; a
-// file that cannot be read shows "Error accessing file." and changes nothing,
-// as does a file that is not UTF-8, with an alert that says so; a failing
+// Import: asks for a file and writes its values into the kind's column (see
+// ImportColumn); the closing alert names the backup. A file that cannot be
+// read shows "Error accessing file." and changes nothing, as does a file that
+// is not UTF-8 or a whole-table file, with an alert that says so; a failing
 // statement shows "DB Error: " and changes nothing. An import that wrote no
 // row says so instead of the success alert.
 void DevelopImportWithKind(const QString& kind);

@@ -16,8 +16,11 @@ void ShowConnectionError(const QString& message);
 void ShowBulkError(const QString& message);
 
 // An export file that could not be written: OK alert "Error accessing file."
-// with the system's reason. Every export of the application reports its
-// failed write with this one alert.
-void ShowWriteError(const QString& reason);
+// naming the file (its whole path) and giving the system's reason. Every
+// export of the application reports its failed write with this one alert.
+void ShowWriteError(const QString& path, const QString& reason);
+
+// The explanation of that alert (key "DatabaseAlerts.kCould_not_be_written").
+QString kCould_not_be_written(const QString& lang = {});
 
 }  // namespace DatabaseAlerts

@@ -48,11 +48,7 @@ bool CopyKeepingTime(const QString& path, const QString& to, QString* error) {
     SetError(error, source.errorString());
     return false;
   }
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, 0);
-  }
+  CopyFileTimes(path, to);
   SyncFolder(to);
   return true;
 }
@@ -115,6 +111,13 @@ bool KeepCopyUnderFreeName(const QString& path, const QString& to, QString* erro
     return false;
   }
   return CopyKeepingTime(path, to, error);
+}
+
+void CopyFileTimes(const QString& from, const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(from).constData(), &info) != 0) return;
+  const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 bool IsSameFile(const QString& path, const QString& other) {

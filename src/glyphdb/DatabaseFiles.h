@@ -26,6 +26,10 @@ bool MoveToFreeName(const QString& path, const QString& to, QString* error = nul
 bool KeepCopyUnderFreeName(const QString& path, const QString& to,
                            QString* error = nullptr);
 
+// Gives path the modification time (and access time) of from to the
+// nanosecond; nothing happens when from cannot be read.
+void CopyFileTimes(const QString& from, const QString& path);
+
 // Whether path and other are names of one and the same file.
 bool IsSameFile(const QString& path, const QString& other);
 

@@ -1,8 +1,5 @@
 #include "glyphdb/InfoDB.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +60,8 @@ QString kIs_not_a_whole_table_file(const QString& lang = {}) {
 QString kIts_first_line_must_be_the_header(const QString& lang = {}) {
   return Localization::Lookup(
       "InfoDB.kIts_first_line_must_be_the_header",
-      "Its first line must be the header that Export All writes: cid, sup, w, h, cmap, "
-      "name, glyphs, vrt2org.",
+      "Its first line must be the header that Export All writes: the eight names cid, "
+      "sup, w, h, cmap, name, glyphs and vrt2org, separated by tabs.",
       lang);
 }
 
@@ -129,11 +126,7 @@ bool CopyTemplate(const QString& templatePath, const QString& copyPath) {
   // The template may be read-only where it is installed; the copy is written.
   QFile::setPermissions(copyPath, QFile::permissions(copyPath) | QFileDevice::ReadOwner |
                                       QFileDevice::WriteOwner);
-  struct stat source {};
-  if (::stat(QFile::encodeName(templatePath).constData(), &source) == 0) {
-    const struct timespec times[2] = {source.st_atim, source.st_mtim};
-    ::utimensat(AT_FDCWD, QFile::encodeName(copyPath).constData(), times, 0);
-  }
+  DatabaseFiles::CopyFileTimes(templatePath, copyPath);
   return QFileInfo(copyPath).isFile();
 }
 
@@ -201,12 +194,44 @@ QString PlaceAsBackup(const QString& path, PlaceFile place, QString* error) {
 
 QString RebuildPath() { return WorkingCopyPath() + QStringLiteral(".rebuild"); }
 
+// Where a backup of the open working copy is written before it gets its name.
+QString SnapshotPath(const QString& copyPath) {
+  return copyPath + QStringLiteral(".backup");
+}
+
+// Writes a consistent copy of db into a new file at path, with the times of
+// db's own file; on failure nothing is left at path.
+bool WriteSnapshot(const Sqlite::Connection& db, const QString& path, QString* error) {
+  if (!DatabaseFiles::Remove(path, error)) return false;
+  bool ok = false;
+  {
+    Sqlite::Connection copy;
+    if (!copy.Open(path, Sqlite::OpenMode::Create)) {
+      *error = copy.LastError();
+    } else {
+      ok = db.CopyInto(copy, error);
+      if (!copy.Close() && ok) {
+        ok = false;
+        *error = copy.LastError();
+      }
+    }
+  }
+  if (!ok) {
+    DatabaseFiles::Remove(path);
+    return false;
+  }
+  DatabaseFiles::CopyFileTimes(db.Path(), path);
+  return true;
+}
+
 // A rebuild cut short (the application killed or the machine stopped) leaves
 // its half-built file and journal, which nothing else would ever remove.
 // Killed between keeping the backup and the swap, it also leaves the backup
 // as a second name of the working copy rather than a copy of it: every later
 // change would show through, so that name goes too.
 void RemoveRebuildLeftovers(const QString& copyPath) {
+  // A backup cut short never got its name: it is only a part of a file.
+  DatabaseFiles::Remove(SnapshotPath(copyPath));
   const QString fresh = RebuildPath();
   if (DatabaseFiles::IsFree(fresh)) return;
   const QDir folder = QFileInfo(copyPath).dir();
@@ -279,46 +304,68 @@ bool ReplaceDamagedCopy(const QString& templatePath, const QString& copyPath,
   return true;
 }
 
+enum class Swap { Done, Failed, Unopened };
+
 // Swaps the freshly built file in for the working copy, which is kept under
 // its backup name (*backup, "" when there was none), and reconnects. The
 // backup is made before the swap, so that the working copy's name holds the
 // old table or the new one at every moment. On failure the old working copy
-// stays where it was, connected again, and no backup is left.
-bool SwapIn(const QString& fresh, const QString& target, QString* backup,
+// stays where it was, connected again, and no backup is left, unless the
+// swap may have taken effect after all (*backup then names it). Unopened: the
+// new table is in place but cannot be connected, and DB() stays closed.
+Swap SwapIn(const QString& fresh, const QString& target, QString* backup,
             QString* error) {
   const bool wasOpen = DB().IsOpen();
   const QString oldPath = DB().Path();
   if (!DB().Close()) {
     *error = DB().LastError();
     DatabaseFiles::Remove(fresh);
-    return false;
+    return Swap::Failed;
   }
   const auto giveUp = [&] {
     DatabaseFiles::Remove(fresh);
     if (wasOpen) DB().Open(oldPath, Sqlite::OpenMode::ReadWrite);
-    return false;
+    return Swap::Failed;
   };
   backup->clear();
   if (QFileInfo::exists(target)) {
     *backup = PlaceAsBackup(target, &DatabaseFiles::KeepCopyUnderFreeName, error);
     if (backup->isEmpty()) return giveUp();
   }
-  const bool replaced =
-      WholeTable::FaultForTesting() == WholeTable::Fault::Replace
-          ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
-          : DatabaseFiles::Replace(fresh, target, error);
+  const WholeTable::Fault fault = WholeTable::FaultForTesting();
+  bool replaced = fault == WholeTable::Fault::Replace
+                      ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
+                      : DatabaseFiles::Replace(fresh, target, error);
+  if (replaced && fault == WholeTable::Fault::ReplaceReportsFailure) {
+    *error = QStringLiteral("Input/output error");
+    replaced = false;
+  }
   if (!replaced) {
+    // A rename can take effect and still report a failure (on a network
+    // file system, say): the backup then holds the only old table. It goes
+    // only while the working copy is still the old one: still its second
+    // name, or, for a copy, while the new file has not moved.
     if (!backup->isEmpty()) {
-      DatabaseFiles::Remove(QFileInfo(target).dir().filePath(*backup));
-      backup->clear();
+      const QString kept = QFileInfo(target).dir().filePath(*backup);
+      const bool oldStillInPlace =
+          DatabaseFiles::IsSameFile(kept, target) ||
+          (QFileInfo::exists(fresh) && !DatabaseFiles::IsSameFile(fresh, target));
+      if (oldStillInPlace) {
+        DatabaseFiles::Remove(kept);
+        backup->clear();
+      }
     }
     return giveUp();
   }
+  if (fault == WholeTable::Fault::Reopen) {
+    *error = QStringLiteral("unable to open database file");
+    return Swap::Unopened;
+  }
   if (!DB().Open(target, Sqlite::OpenMode::ReadWrite)) {
     *error = DB().LastError();
-    return false;
+    return Swap::Unopened;
   }
-  return true;
+  return Swap::Done;
 }
 
 }  // namespace
@@ -457,7 +504,7 @@ void ExportAll() {
   if (chosen.isEmpty()) return;
   // Written beside and renamed into place: an earlier file survives a failure.
   if (const QString reason = FileSave::WriteAll(chosen, *text); !reason.isEmpty()) {
-    DatabaseAlerts::ShowWriteError(reason);
+    DatabaseAlerts::ShowWriteError(chosen, reason);
     return;
   }
   General::NoteFileUsed(chosen);
@@ -490,20 +537,41 @@ void Make() {
   const WholeTable::BuildResult result = WholeTable::BuildDatabase(fresh, *lines);
   QString error = result.error;
   QString backup;
-  if (!result.ok || !SwapIn(fresh, target, &backup, &error)) {
-    DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error);
+  const Swap swap = result.ok ? SwapIn(fresh, target, &backup, &error) : Swap::Failed;
+  const QString keptAs =
+      backup.isEmpty()
+          ? QString()
+          : QStringLiteral("\n\n") + kThe_replaced_database_file_is_kept_as().arg(backup);
+  if (swap == Swap::Failed) {
+    // A backup outlives a failure only where the swap may have taken effect.
+    DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error + keptAs);
+    return;
+  }
+  if (swap == Swap::Unopened) {
+    // Every lookup would fail from here on.
+    General::ShowAlertQuit(QStringLiteral("Error"),
+                           QStringLiteral("Connection Error: ") + error + keptAs);
     return;
   }
   TableChanges::Notify();
   const QString message =
       result.skipped == 0 ? Localized::It_was_imported_into_the_database()
                           : kLines_were_skipped().arg(result.skipped).arg(lines->size());
-  QString explanation = Localized::It_will_be_reflected_in_the_next_search();
-  if (!backup.isEmpty()) {
-    explanation +=
-        QStringLiteral("\n\n") + kThe_replaced_database_file_is_kept_as().arg(backup);
-  }
-  General::ShowAlertOK(message, explanation);
+  General::ShowAlertOK(message, Localized::It_will_be_reflected_in_the_next_search() + keptAs);
+}
+
+QString KeepBackup(QString* error) {
+  const QString partial = SnapshotPath(DB().Path());
+  if (!WriteSnapshot(DB(), partial, error)) return {};
+  // The snapshot carries the working copy's times, so it takes the name the
+  // working copy itself would get.
+  const QString name = PlaceAsBackup(partial, &DatabaseFiles::MoveToFreeName, error);
+  if (name.isEmpty()) DatabaseFiles::Remove(partial);
+  return name;
+}
+
+void RemoveBackup(const QString& name) {
+  DatabaseFiles::Remove(QFileInfo(DB().Path()).dir().filePath(name));
 }
 
 void ResetForTesting() {

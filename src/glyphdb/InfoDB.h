@@ -45,6 +45,15 @@ void RemoveFile();
 // ends with a line "Connection Error: " and SQLite's reason.
 QString RenameFile(QString* error = nullptr);
 
+// Keeps a consistent copy of the open working copy, as its committed state
+// stands, under the backup name RenameFile would give it, with its times, and
+// answers that name; "" with *error set when it cannot be made. The copy is
+// written beside the working copy first and named only once complete.
+QString KeepBackup(QString* error);
+
+// Deletes the backup name (beside the open working copy) that KeepBackup made.
+void RemoveBackup(const QString& name);
+
 // Lookups in AJ1. A failing query shows the "DB Error: " alert and answers the
 // empty result; so does a lookup while DB() is not connected.
 std::optional<GlyphRow> FindDatabaseRowWithCID(const QString& cid);
@@ -67,7 +76,8 @@ void ExportAll();
 // new table is built in a file beside the working copy and renamed over it
 // only once complete, so a failure leaves the old copy in place and
 // connected; the replaced copy is kept under its backup name, as RenameFile
-// names it, and the closing alert names it.
+// names it, and the closing alert names it. When the new table cannot be
+// connected, a Quit alert gives SQLite's reason and the backup's name.
 void Make();
 
 // Test-only: forget the working copy's path.

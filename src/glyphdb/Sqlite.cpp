@@ -144,6 +144,26 @@ bool Connection::InTransaction() const { return db_ && sqlite3_get_autocommit(db
 
 int Connection::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
+bool Connection::CopyInto(Connection& target, QString* error) const {
+  if (!db_ || !target.db_) {
+    *error = kNotOpen;
+    return false;
+  }
+  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+  if (!backup) {
+    *error = QString::fromUtf8(sqlite3_errmsg(target.db_));
+    return false;
+  }
+  // One step copies every page under one read lock of the source.
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (stepped == SQLITE_DONE && finished == SQLITE_OK) return true;
+  // A fatal step leaves its message on the target; a busy source only its code.
+  *error = QString::fromUtf8(finished != SQLITE_OK ? sqlite3_errmsg(target.db_)
+                                                   : sqlite3_errstr(stepped));
+  return false;
+}
+
 // ----------------------------------------------------------------- Statement
 
 Statement::Statement(Connection& connection, const QString& sql)

@@ -54,6 +54,12 @@ class Connection {
   // The rows the last finished INSERT, UPDATE or DELETE changed.
   int Changes() const;
 
+  // Copies the whole main database of this connection, as its committed
+  // state stands, into target's (replacing target's content) with SQLite's
+  // online backup, so that the copy is consistent even while this file is
+  // open for writing. False with *error set on failure.
+  bool CopyInto(Connection& target, QString* error) const;
+
   sqlite3* Handle() const { return db_; }
 
  private:

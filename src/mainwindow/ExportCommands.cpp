@@ -28,7 +28,7 @@ bool ExportGlyphList(ListForm form, const QList<const GlyphRow*>& rows) {
   const QByteArray bytes =
       all ? GlyphListExport::AllColumns(rows) : GlyphListExport::CIDOnly(rows);
   if (const QString reason = FileSave::WriteAll(path, bytes); !reason.isEmpty()) {
-    DatabaseAlerts::ShowWriteError(reason);
+    DatabaseAlerts::ShowWriteError(path, reason);
     return true;
   }
   General::NoteFileUsed(path);
@@ -46,7 +46,7 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
       withoutLabel, QSizeF(GlyphPicture::kSide, GlyphPicture::kSide), ratio);
   if (const QString reason = GlyphPicture::SavePNG(path, std::move(picture), window);
       !reason.isEmpty()) {
-    DatabaseAlerts::ShowWriteError(reason);
+    DatabaseAlerts::ShowWriteError(path, reason);
     return true;
   }
   General::NoteFileUsed(path);
@@ -55,7 +55,7 @@ bool ExportPng(const QString& cidLabel, const GlyphViewPainter::Scene& scene, qr
 
 void WriteTestSheet(const QString& path, const QList<TestSheet::Cell>& cells) {
   if (const QString reason = TestSheet::Write(path, cells); !reason.isEmpty()) {
-    DatabaseAlerts::ShowWriteError(reason);
+    DatabaseAlerts::ShowWriteError(path, reason);
     return;
   }
   if (Opener()) {

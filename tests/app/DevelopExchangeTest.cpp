@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "app/DevelopExchange.h"
 #include "common/FileSizeLimit.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TestFolders.h"
 #include "glyphdb/InfoDB.h"
 #include "glyphdb/Sqlite.h"
+#include "shared/AppPaths.h"
+#include "shared/Localization.h"
 #include "shared/Preferences.h"
 
 namespace {
@@ -64,9 +69,47 @@ class DevelopExchangeTest : public ::testing::Test {
                           " = 'refused' BEGIN SELECT RAISE(ABORT, 'refused here'); END"));
   }
 
+  // The working copy last changed at kChanged, whose backup name is kBackup.
+  void StampWorkingCopy() {
+    QFile file(Path("AJ1.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(kChanged, QFileDevice::FileModificationTime));
+  }
+  static inline const QDateTime kChanged{QDate(2024, 5, 6), QTime(7, 8, 9)};
+  static inline const QString kBackup = "AJ1-2024-05-06-07-08-09.sqlite";
+
+  // The database files in the folder: the working copy and any backup.
+  QStringList DatabaseFiles() const {
+    return QDir(folder_.path()).entryList({"AJ1*"}, QDir::Files, QDir::Name);
+  }
+  // Every row of the table in a database file, columns joined by "|".
+  static QStringList Rows(const QString& path) {
+    Sqlite::Connection db;
+    if (!db.Open(path, Sqlite::OpenMode::ReadOnly)) return {"cannot open " + path};
+    Sqlite::Statement rows(db, "SELECT cid, w, h, cmap, name, vrt2org FROM AJ1");
+    QStringList lines;
+    while (rows.Step() == Sqlite::StepResult::Row) {
+      QStringList fields;
+      for (int i = 0; i < 6; ++i) fields << rows.ColumnText(i);
+      lines << fields.join('|');
+    }
+    return lines;
+  }
+
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
 };
+
+const QString kExportAllFile =
+    "cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n"
+    "0\t0\tfull\tfull\t0020\tspace\tspace\t\n"
+    "1\t1\tprop\tfull\t0021\texclam\texclam\t\n"
+    "2\t7\tprop\tfull\t0022\tquotedbl\tquotedbl\t";
+
+const QString kClosingAlert =
+    "OK|It was imported into the database.|It will be reflected in the next "
+    "search.\n\nThe database file as it was before the import is kept beside it as "
+    "\u201C%1\u201D.";
 
 TEST_F(DevelopExchangeTest, KindsNameFixedColumns) {
   const std::pair<const char*, const char*> kinds[] = {
@@ -136,9 +179,123 @@ TEST_F(DevelopExchangeTest, ImportStoresTheValuesAsWritten) {
   EXPECT_EQ(Value("name", "13"), "old");
   EXPECT_EQ(Value("name", "14"), "old");
   EXPECT_TRUE(dialogs_.messages.isEmpty());
+  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(dialogs_.alerts[0].message, "It was imported into the database.");
+  EXPECT_TRUE(dialogs_.alerts[0].explanation.startsWith(
+      "It will be reflected in the next search.\n\nThe database file as it was before "
+      "the import is kept beside it as \u201CAJ1-"));
+}
+
+// A whole-table file read as a column file would write the supplement (its
+// second field) into every row's column: each column import refuses it,
+// after the clean-up Import All applies, and changes nothing.
+TEST_F(DevelopExchangeTest, AWholeTableFileIsRefusedByEveryColumnImport) {
+  for (const char* cid : {"0", "1", "2"}) AddRow(cid, "0020", "old", "");
+  const QStringList before = Rows(Path("AJ1.sqlite"));
+  const QString asItIs = kExportAllFile;
+  const QString cleanedUp =
+      "\xEF\xBB\xBF \t\"cid\"\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org \r\n1\t1\r\n";
+  const struct {
+    const char* kind;
+    QString text;
+    const char* command;  // the command named in the refusal
+  } cases[] = {
+      {"HorizontalWidth", asItIs, "Export H"},
+      {"VerticalWidth", asItIs, "Export W"},
+      {"CMap", asItIs, "Export CMap"},
+      {"SemanticName", asItIs, "Semantic Name > Export..."},
+      {"Vrt2Org", asItIs, "Export Vrt2Org"},
+      {"HorizontalWidth", cleanedUp, "Export H"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    dialogs_.alerts.clear();
+    dialogs_.fileAnswers = {WriteFile("Devalop-All.csv", c.text.toUtf8())};
+    DevelopExchange::DevelopImportWithKind(c.kind);
+    EXPECT_EQ(dialogs_.AlertLines(),
+              QStringList{QString("OK|\u201CDevalop-All.csv\u201D is a whole-table file.|"
+                                  "Import it with Import All. A column import reads the "
+                                  "lines that %1 writes: a CID, a tab and the value.")
+                              .arg(c.command)});
+    EXPECT_EQ(Rows(Path("AJ1.sqlite")), before);
+    EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
+  }
+
+  // A column file whose first line merely starts like the header is read
+  // as before: its "cid" names no row.
+  dialogs_.alerts.clear();
+  dialogs_.fileAnswers = {WriteFile("Develop-HorizontalWidth.csv", "cid\tw\n1\t1/2")};
+  DevelopExchange::DevelopImportWithKind("HorizontalWidth");
+  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(dialogs_.alerts[0].message, "It was imported into the database.");
+  EXPECT_EQ(Value("w", "1"), "1/2");
+}
+
+// Before a column import changes a row it keeps the working copy as it was,
+// named as Reset and Import All name their backups, and says where.
+TEST_F(DevelopExchangeTest, AColumnImportKeepsTheTableAsItWasBeforeIt) {
+  for (const char* cid : {"0", "1", "2"}) AddRow(cid, "0020", "old", "");
+  const QStringList before = Rows(Path("AJ1.sqlite"));
+  StampWorkingCopy();
+  dialogs_.fileAnswers = {WriteFile("Develop-HorizontalWidth.csv", "0\tprop\n1\t1/2\n2\tprop")};
+  DevelopExchange::DevelopImportWithKind("HorizontalWidth");
+  EXPECT_EQ(dialogs_.AlertLines(), QStringList{kClosingAlert.arg(kBackup)});
+  EXPECT_EQ(Value("w", "1"), "1/2");
+  EXPECT_EQ(Rows(Path(kBackup)), before);
+  EXPECT_EQ(QFileInfo(Path(kBackup)).lastModified(), kChanged);
+
+  // The next import with the same time takes the next free name; the first
+  // backup stays as it was.
+  StampWorkingCopy();
+  const QStringList afterFirst = Rows(Path("AJ1.sqlite"));
+  dialogs_.alerts.clear();
+  dialogs_.fileAnswers = {WriteFile("names.csv", "2\tnew")};
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  const QString second = "AJ1-2024-05-06-07-08-09-2.sqlite";
+  EXPECT_EQ(dialogs_.AlertLines(), QStringList{kClosingAlert.arg(second)});
+  EXPECT_EQ(Rows(Path(second)), afterFirst);
+  EXPECT_EQ(Rows(Path(kBackup)), before);
+  EXPECT_EQ(DatabaseFiles(), (QStringList{second, kBackup, "AJ1.sqlite"}));
+  EXPECT_FALSE(DB().InTransaction());
+}
+
+// Without a backup nothing is imported, and the alert says why.
+TEST_F(DevelopExchangeTest, AnImportWhoseBackupCannotBeMadeChangesNothing) {
+  for (const char* cid : {"0", "1"}) AddRow(cid, "", "old", "");
+  dialogs_.fileAnswers = {WriteFile("names.csv", "0\tnew\n1\tnew")};
+  {
+    const FileSizeLimit full(8);  // the backup's first page does not fit
+    DevelopExchange::DevelopImportWithKind("SemanticName");
+  }
+  ASSERT_EQ(dialogs_.alerts.size(), 1);
+  EXPECT_EQ(dialogs_.alerts[0].message,
+            "Nothing was imported, because the database file could not be backed up.");
+  EXPECT_FALSE(dialogs_.alerts[0].explanation.isEmpty());
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_EQ(Value("name", "0"), "old");
+  EXPECT_EQ(Value("name", "1"), "old");
+  EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
+}
+
+TEST_F(DevelopExchangeTest, TheNewAlertsAreTranslated) {
+  const QString resources = AppPaths::ResourcesFolder();
+  AppPaths::SetResourcesFolderForTesting(TestFolders::BuildResources());
+  Localization::SetUserLanguageForTesting("ja");
+  AddRow("0", "", "old", "");
+  StampWorkingCopy();
+  dialogs_.fileAnswers = {WriteFile("all.csv", kExportAllFile.toUtf8()),
+                          WriteFile("names.csv", "0\tnew")};
+  DevelopExchange::DevelopImportWithKind("CMap");
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  Localization::SetUserLanguageForTesting("en");
+  AppPaths::SetResourcesFolderForTesting(resources);
   EXPECT_EQ(dialogs_.AlertLines(),
-            QStringList{"OK|It was imported into the database.|"
-                        "It will be reflected in the next search."});
+            (QStringList{"OK|「all.csv」はテーブル全体のファイルです。|Import All "
+                         "で読み込んでください。列の読み込みで読めるのは、Export CMap "
+                         "が書き出す行（CID、タブ、値）です。",
+                         "OK|データベースに読み込みました。|次回の検索から反映されます。"
+                         "\n\n読み込む前のデータベースファイルは「" +
+                             kBackup + "」として同じフォルダに残しました。"}));
 }
 
 TEST_F(DevelopExchangeTest, AFailingLineChangesNothing) {
@@ -151,6 +308,7 @@ TEST_F(DevelopExchangeTest, AFailingLineChangesNothing) {
   EXPECT_TRUE(dialogs_.alerts.isEmpty());  // no closing alert after a failure
   EXPECT_FALSE(DB().InTransaction());
   for (const char* cid : {"0", "1", "2"}) EXPECT_EQ(Value("name", cid), "old") << cid;
+  EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});  // no backup of a failure
 }
 
 TEST_F(DevelopExchangeTest, UnreadableFileChangesNothing) {
@@ -201,6 +359,7 @@ TEST_F(DevelopExchangeTest, ImportsThatWouldWriteNothingOrGarbageSaySo) {
     EXPECT_TRUE(dialogs_.messages.isEmpty());
     EXPECT_EQ(Value("name", "0"), "old");
     EXPECT_EQ(Value("name", "1"), "old");
+    EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
   }
 
   // The same text in UTF-8, a byte-order mark before it, is imported.
@@ -222,7 +381,8 @@ TEST_F(DevelopExchangeTest, AnExportThatCannotBeWrittenIsReported) {
   }
   DevelopExchange::DevelopExportWithKind("CMap");
   ASSERT_EQ(dialogs_.alerts.size(), 2);
-  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|File too large");
+  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|\u201C" + Path("old.csv") +
+                                          "\u201D could not be written: File too large");
   EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
   EXPECT_FALSE(dialogs_.alerts[1].explanation.isEmpty());
   EXPECT_EQ(ReadFile(Path("old.csv")), "old");

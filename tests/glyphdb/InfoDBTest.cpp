@@ -154,12 +154,16 @@ TEST_F(InfoDBConnectTest, StaleJournalIsRemovedBeforeACopyIsMade) {
 
 // A rebuild cut short leaves its half-built file and journal, and, killed
 // between keeping the backup and the swap, a backup that is only a second
-// name of the working copy. The next start removes them and nothing else.
+// name of the working copy; a column import cut short while keeping its
+// backup leaves the unnamed part of it. The next start removes them and
+// nothing else.
 TEST_F(InfoDBConnectTest, LeftoversOfARebuildCutShortAreRemoved) {
   ConnectWorkingCopy({Fixtures::Glyph("0", "kept")});
   InfoDB::ResetForTesting();
   Fixtures::WriteFile(SupportPath("AJ1.sqlite.rebuild"), "half");
   Fixtures::WriteFile(SupportPath("AJ1.sqlite.rebuild-journal"), "journal");
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.backup"), "part");
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.backup-journal"), "journal");
   ASSERT_EQ(
       ::link(
           QFile::encodeName(SupportPath("AJ1.sqlite")).constData(),

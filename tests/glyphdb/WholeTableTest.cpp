@@ -12,6 +12,7 @@
 #include "glyphdb/Sqlite.h"
 #include "glyphdb/WholeTable.h"
 #include "shared/AppPaths.h"
+#include "shared/General.h"
 #include "shared/Localization.h"
 
 namespace {
@@ -63,7 +64,10 @@ TEST_F(WholeTableExportTest, AFileThatCannotBeWrittenIsReported) {
   }
   InfoDB::ExportAll();
   ASSERT_EQ(dialogs_.alerts.size(), 2);
-  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|File too large");
+  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|\u201C" + ScratchPath("old.csv") +
+                                          "\u201D could not be written: File too large");
+  EXPECT_TRUE(dialogs_.alerts[1].explanation.startsWith("\u201C" +
+                                                        ScratchPath("missing/all.csv")));
   EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
   EXPECT_FALSE(dialogs_.alerts[1].explanation.isEmpty());
   EXPECT_EQ(Fixtures::ReadFile(ScratchPath("old.csv")), "old");
@@ -242,8 +246,9 @@ TEST_F(RebuildTest, TheAlertsAreTranslated) {
   EXPECT_EQ(
       dialogs_.AlertLines(),
       (QStringList{"OK|「in.csv」はテーブル全体のファイルではありません。|1 "
-                   "行目は、Export All が書き出す見出し行（cid, sup, w, h, cmap, "
-                   "name, glyphs, vrt2org）でなければなりません。",
+                   "行目は、Export All が書き出す見出し行（cid、sup、w、h、cmap、"
+                   "name、glyphs、vrt2org の 8 "
+                   "つの名前をタブで区切ったもの）でなければなりません。",
                    "OK|データベースに読み込みましたが、2 行のうち 1 "
                    "行は読み込まれませんでした。|次回の検索から反映されます。\n\n置き"
                    "換える前のデータベースファイルは「" +
@@ -256,7 +261,8 @@ TEST_F(RebuildTest, TheAlertsAreTranslated) {
 TEST_F(RebuildTest, AFileThatIsNotAWholeTableChangesNothing) {
   const QString notWholeTable =
       "OK|\u201Cin.csv\u201D is not a whole-table file.|Its first line must be the "
-      "header that Export All writes: cid, sup, w, h, cmap, name, glyphs, vrt2org.";
+      "header that Export All writes: the eight names cid, sup, w, h, cmap, name, "
+      "glyphs and vrt2org, separated by tabs.";
   const QString noRows =
       "OK|\u201Cin.csv\u201D holds no rows of the table.|Nothing was imported. Each "
       "line after the header must begin with a CID.";
@@ -349,13 +355,67 @@ TEST_F(RebuildTest, AFailureAtAnyStepLeavesTheOldCopyConnected) {
       {WholeTable::Fault::Replace, "Error: the working copy cannot be replaced"},
   };
   for (const auto& f : faults) {
+    for (const bool hardLinks : {true, false}) {
+      dialogs_.messages.clear();
+      WholeTable::SetFaultForTesting(f.fault);
+      DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+      Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0\n6\t0\n7\t0");
+      DatabaseFiles::SetNoHardLinksForTesting(false);
+      EXPECT_EQ(dialogs_.messages, QStringList{f.message}) << hardLinks;
+      ExpectOldCopyConnected();
+    }
+  }
+  WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+// A rename can take effect and still report a failure (on a network file
+// system): the backup then holds the only old table and is kept, and the
+// message names it.
+TEST_F(RebuildTest, ASwapThatTookEffectDespiteItsFailureKeepsTheBackup) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
+    if (!InfoDB::DB().IsOpen()) ASSERT_TRUE(InfoDB::Connect());  // the template again
+    StampWorkingCopy();
     dialogs_.messages.clear();
-    WholeTable::SetFaultForTesting(f.fault);
-    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0\n6\t0\n7\t0");
-    EXPECT_EQ(dialogs_.messages, QStringList{f.message});
-    ExpectOldCopyConnected();
+    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceReportsFailure);
+    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
+    DatabaseFiles::SetNoHardLinksForTesting(false);
+    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    EXPECT_EQ(dialogs_.messages,
+              QStringList{"Error: Input/output error\n\nThe replaced database file is "
+                          "kept beside it as \u201C" +
+                          kBackup + "\u201D."});
+    EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
+    EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
+              QStringList{"5|0|||||||<null>"});
+    EXPECT_TRUE(InfoDB::DB().IsOpen());
+    // The next round starts again from the old table.
+    InfoDB::ResetForTesting();
+    QFile::remove(SupportPath(kBackup));
+    DatabaseFiles::Remove(SupportPath("AJ1.sqlite"));
   }
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+// A new table that cannot be connected after the swap would make every
+// later lookup fail: the application ends, naming the reason and the backup.
+TEST_F(RebuildTest, ANewTableThatCannotBeOpenedEndsWithAQuitAlert) {
+  StampWorkingCopy();
+  WholeTable::SetFaultForTesting(WholeTable::Fault::Reopen);
+  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
+  WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+  const bool quit = General::QuitRequested();
+  General::ResetQuitRequestForTesting();
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"Quit|Error|Connection Error: unable to open database file\n\nThe "
+                        "replaced database file is kept beside it as \u201C" +
+                        kBackup + "\u201D."});
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+  EXPECT_TRUE(quit);
+  EXPECT_FALSE(InfoDB::DB().IsOpen());
+  EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
 }
 
 }  // namespace

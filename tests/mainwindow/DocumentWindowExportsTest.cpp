@@ -27,6 +27,16 @@ struct DocumentWindowTestAccess {
 
 namespace {
 
+// The alert lines of failed writes of these files, joined by line breaks.
+std::string WriteFailures(const QStringList& paths) {
+  QStringList lines;
+  for (const QString& path : paths) {
+    lines << "OK|Error accessing file.|\u201C" + path +
+                 "\u201D could not be written: File too large";
+  }
+  return lines.join("\n").toStdString();
+}
+
 GlyphRow Row(const QString& cid, const QString& name, const QString& cmap = {}) {
   GlyphRow row;
   row.cid = cid;
@@ -155,7 +165,7 @@ TEST_F(DocumentWindowExportsTest, CancelOrFailureKeepsTheOldFile) {
   }
   EXPECT_EQ(
       FileAlerts().join("\n").toStdString(),
-      QStringList(3, "OK|Error accessing file.|File too large").join("\n").toStdString());
+      WriteFailures({Path("old"), Path("old"), Path("old.png")}));
   EXPECT_EQ(dialogs_.fileRequests[4].suggestedName, "CID+1125.png");
 }
 

@@ -15,6 +15,16 @@
 
 namespace {
 
+// The alert lines of failed writes of these files, joined by line breaks.
+std::string WriteFailures(const QStringList& paths) {
+  QStringList lines;
+  for (const QString& path : paths) {
+    lines << "OK|Error accessing file.|\u201C" + path +
+                 "\u201D could not be written: File too large";
+  }
+  return lines.join("\n").toStdString();
+}
+
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -113,7 +123,7 @@ TEST_F(ExportCommandsTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   }
   EXPECT_EQ(
       dialogs_.AlertLines().join("\n").toStdString(),
-      QStringList(3, "OK|Error accessing file.|File too large").join("\n").toStdString());
+      WriteFailures({Path("old"), Path("old"), Path("old.png")}));
 
   // A folder that does not exist fails at once.
   dialogs_.alerts.clear();
