@@ -203,7 +203,8 @@ void BenchColumnImport(const QString& templatePath, const QDir& work) {
   QString text;
   for (int cid = 0; cid < 23060; ++cid) {
     if (cid) text += u'\n';
-    text += QString::number(cid) + (cid % 2 ? QStringLiteral("\t1/2") : QStringLiteral("\tfull"));
+    text += QString::number(cid) +
+            (cid % 2 ? QStringLiteral("\t1/2") : QStringLiteral("\tfull"));
   }
   const QString target = work.filePath("column/AJ1.sqlite");
   QDir().mkpath(QFileInfo(target).path());

@@ -180,7 +180,8 @@ ImportResult ImportColumn(const char* column, const QList<Entry>& entries) {
     return result;
   }
   int changed = 0;
-  const bool written = WriteColumn(InfoDB::DB(), column, entries, &result.error, &changed);
+  const bool written =
+      WriteColumn(InfoDB::DB(), column, entries, &result.error, &changed);
   if (written && changed > 0) {
     result.outcome = ImportResult::Outcome::Imported;
     return result;
@@ -228,9 +229,9 @@ void DevelopImportWithKind(const QString& kind) {
   const auto file = ImportFile::ChooseAndRead(ShowFileError);
   if (!file || file->text.isEmpty()) return;
   if (WholeTable::DataLines(file->text)) {
-    General::ShowAlertOK(kIs_a_whole_table_file().arg(QFileInfo(file->path).fileName()),
-                         kImport_it_with_Import_All().arg(
-                             QLatin1String(found->exportCommand)));
+    General::ShowAlertOK(
+        kIs_a_whole_table_file().arg(QFileInfo(file->path).fileName()),
+        kImport_it_with_Import_All().arg(QLatin1String(found->exportCommand)));
     return;
   }
   const ImportResult result = ImportColumn(found->column, ParseFile(file->text));

@@ -22,8 +22,9 @@ void ShowBulkError(const QString& message) {
 }
 
 void ShowWriteError(const QString& path, const QString& reason) {
-  General::ShowAlertOK(QStringLiteral("Error accessing file."),
-                       kCould_not_be_written().arg(QDir::toNativeSeparators(path), reason));
+  General::ShowAlertOK(
+      QStringLiteral("Error accessing file."),
+      kCould_not_be_written().arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString kCould_not_be_written(const QString& lang) {

@@ -333,9 +333,10 @@ Swap SwapIn(const QString& fresh, const QString& target, QString* backup,
     if (backup->isEmpty()) return giveUp();
   }
   const WholeTable::Fault fault = WholeTable::FaultForTesting();
-  bool replaced = fault == WholeTable::Fault::Replace
-                      ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
-                      : DatabaseFiles::Replace(fresh, target, error);
+  bool replaced =
+      fault == WholeTable::Fault::Replace
+          ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
+          : DatabaseFiles::Replace(fresh, target, error);
   if (replaced && fault == WholeTable::Fault::ReplaceReportsFailure) {
     *error = QStringLiteral("Input/output error");
     replaced = false;
@@ -557,7 +558,8 @@ void Make() {
   const QString message =
       result.skipped == 0 ? Localized::It_was_imported_into_the_database()
                           : kLines_were_skipped().arg(result.skipped).arg(lines->size());
-  General::ShowAlertOK(message, Localized::It_will_be_reflected_in_the_next_search() + keptAs);
+  General::ShowAlertOK(message,
+                       Localized::It_will_be_reflected_in_the_next_search() + keptAs);
 }
 
 QString KeepBackup(QString* error) {

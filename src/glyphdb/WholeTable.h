@@ -51,7 +51,15 @@ BuildResult BuildDatabase(const QString& path, const QStringList& lines);
 // Test-only: make one step of the rebuild fail as a database error would.
 // ReplaceReportsFailure: the working copy is replaced, but the rename reports
 // a failure. Reopen: the new working copy cannot be connected.
-enum class Fault { None, CreateTable, Insert, Commit, Replace, ReplaceReportsFailure, Reopen };
+enum class Fault {
+  None,
+  CreateTable,
+  Insert,
+  Commit,
+  Replace,
+  ReplaceReportsFailure,
+  Reopen
+};
 void SetFaultForTesting(Fault fault);
 Fault FaultForTesting();
 

@@ -13,8 +13,8 @@ namespace MenuEntry {
 constexpr int kMaxLength = 60;
 
 // Shows text in the entry as typed: cut in its middle to kMaxLength, with the
-// whole text as the tooltip when cut (shown as typed, never as HTML), and an "&" shown as itself rather than
-// taken for a shortcut mark.
+// whole text as the tooltip when cut (drawn as typed, never as HTML), and an
+// "&" shown as itself rather than taken for a shortcut mark.
 void ShowUserText(QAction* action, const QString& text);
 
 }  // namespace MenuEntry

@@ -237,7 +237,8 @@ TEST_F(DevelopExchangeTest, AColumnImportKeepsTheTableAsItWasBeforeIt) {
   for (const char* cid : {"0", "1", "2"}) AddRow(cid, "0020", "old", "");
   const QStringList before = Rows(Path("AJ1.sqlite"));
   StampWorkingCopy();
-  dialogs_.fileAnswers = {WriteFile("Develop-HorizontalWidth.csv", "0\tprop\n1\t1/2\n2\tprop")};
+  dialogs_.fileAnswers = {
+      WriteFile("Develop-HorizontalWidth.csv", "0\tprop\n1\t1/2\n2\tprop")};
   DevelopExchange::DevelopImportWithKind("HorizontalWidth");
   EXPECT_EQ(dialogs_.AlertLines(), QStringList{kClosingAlert.arg(kBackup)});
   EXPECT_EQ(Value("w", "1"), "1/2");
@@ -381,8 +382,8 @@ TEST_F(DevelopExchangeTest, AnExportThatCannotBeWrittenIsReported) {
   }
   DevelopExchange::DevelopExportWithKind("CMap");
   ASSERT_EQ(dialogs_.alerts.size(), 2);
-  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|\u201C" + Path("old.csv") +
-                                          "\u201D could not be written: File too large");
+  EXPECT_EQ(dialogs_.AlertLines()[0],
+            ScriptedDialogs::WriteFailureLine(Path("old.csv"), "File too large"));
   EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
   EXPECT_FALSE(dialogs_.alerts[1].explanation.isEmpty());
   EXPECT_EQ(ReadFile(Path("old.csv")), "old");

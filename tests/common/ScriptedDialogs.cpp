@@ -41,3 +41,8 @@ QStringList ScriptedDialogs::AlertLines() const {
   }
   return lines;
 }
+
+QString ScriptedDialogs::WriteFailureLine(const QString& path, const QString& reason) {
+  return QStringLiteral("OK|Error accessing file.|\u201C") + path +
+         QStringLiteral("\u201D could not be written: ") + reason;
+}

@@ -42,4 +42,7 @@ class ScriptedDialogs final : public DialogSeam::Provider {
 
   // "OK|message|explanation" lines of every alert, for compact assertions.
   QStringList AlertLines() const;
+
+  // The AlertLines() line of an export that could not write path.
+  static QString WriteFailureLine(const QString& path, const QString& reason);
 };

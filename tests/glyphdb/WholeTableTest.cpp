@@ -64,8 +64,8 @@ TEST_F(WholeTableExportTest, AFileThatCannotBeWrittenIsReported) {
   }
   InfoDB::ExportAll();
   ASSERT_EQ(dialogs_.alerts.size(), 2);
-  EXPECT_EQ(dialogs_.AlertLines()[0], "OK|Error accessing file.|\u201C" + ScratchPath("old.csv") +
-                                          "\u201D could not be written: File too large");
+  EXPECT_EQ(dialogs_.AlertLines()[0],
+            ScriptedDialogs::WriteFailureLine(ScratchPath("old.csv"), "File too large"));
   EXPECT_TRUE(dialogs_.alerts[1].explanation.startsWith("\u201C" +
                                                         ScratchPath("missing/all.csv")));
   EXPECT_EQ(dialogs_.alerts[1].message, "Error accessing file.");
@@ -388,8 +388,7 @@ TEST_F(RebuildTest, ASwapThatTookEffectDespiteItsFailureKeepsTheBackup) {
                           "kept beside it as \u201C" +
                           kBackup + "\u201D."});
     EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
-    EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")),
-              QStringList{"5|0|||||||<null>"});
+    EXPECT_EQ(Fixtures::Dump(SupportPath("AJ1.sqlite")), QStringList{"5|0|||||||<null>"});
     EXPECT_TRUE(InfoDB::DB().IsOpen());
     // The next round starts again from the old table.
     InfoDB::ResetForTesting();
@@ -408,10 +407,11 @@ TEST_F(RebuildTest, ANewTableThatCannotBeOpenedEndsWithAQuitAlert) {
   WholeTable::SetFaultForTesting(WholeTable::Fault::None);
   const bool quit = General::QuitRequested();
   General::ResetQuitRequestForTesting();
-  EXPECT_EQ(dialogs_.AlertLines(),
-            QStringList{"Quit|Error|Connection Error: unable to open database file\n\nThe "
-                        "replaced database file is kept beside it as \u201C" +
-                        kBackup + "\u201D."});
+  EXPECT_EQ(
+      dialogs_.AlertLines(),
+      QStringList{"Quit|Error|Connection Error: unable to open database file\n\nThe "
+                  "replaced database file is kept beside it as \u201C" +
+                  kBackup + "\u201D."});
   EXPECT_TRUE(dialogs_.messages.isEmpty());
   EXPECT_TRUE(quit);
   EXPECT_FALSE(InfoDB::DB().IsOpen());

@@ -30,10 +30,8 @@ namespace {
 // The alert lines of failed writes of these files, joined by line breaks.
 std::string WriteFailures(const QStringList& paths) {
   QStringList lines;
-  for (const QString& path : paths) {
-    lines << "OK|Error accessing file.|\u201C" + path +
-                 "\u201D could not be written: File too large";
-  }
+  for (const QString& path : paths)
+    lines << ScriptedDialogs::WriteFailureLine(path, "File too large");
   return lines.join("\n").toStdString();
 }
 
@@ -163,9 +161,8 @@ TEST_F(DocumentWindowExportsTest, CancelOrFailureKeepsTheOldFile) {
     EXPECT_EQ(acted, std::optional(true)) << item;
     EXPECT_EQ(Contents(Path("old")), "old") << item;
   }
-  EXPECT_EQ(
-      FileAlerts().join("\n").toStdString(),
-      WriteFailures({Path("old"), Path("old"), Path("old.png")}));
+  EXPECT_EQ(FileAlerts().join("\n").toStdString(),
+            WriteFailures({Path("old"), Path("old"), Path("old.png")}));
   EXPECT_EQ(dialogs_.fileRequests[4].suggestedName, "CID+1125.png");
 }
 

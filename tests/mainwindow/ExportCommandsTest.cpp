@@ -18,10 +18,8 @@ namespace {
 // The alert lines of failed writes of these files, joined by line breaks.
 std::string WriteFailures(const QStringList& paths) {
   QStringList lines;
-  for (const QString& path : paths) {
-    lines << "OK|Error accessing file.|\u201C" + path +
-                 "\u201D could not be written: File too large";
-  }
+  for (const QString& path : paths)
+    lines << ScriptedDialogs::WriteFailureLine(path, "File too large");
   return lines.join("\n").toStdString();
 }
 
@@ -121,9 +119,8 @@ TEST_F(ExportCommandsTest, FailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_TRUE(acted) << command;
     EXPECT_EQ(Contents(Path("old")), "old") << command;
   }
-  EXPECT_EQ(
-      dialogs_.AlertLines().join("\n").toStdString(),
-      WriteFailures({Path("old"), Path("old"), Path("old.png")}));
+  EXPECT_EQ(dialogs_.AlertLines().join("\n").toStdString(),
+            WriteFailures({Path("old"), Path("old"), Path("old.png")}));
 
   // A folder that does not exist fails at once.
   dialogs_.alerts.clear();
