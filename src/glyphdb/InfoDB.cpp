@@ -563,6 +563,10 @@ void Make() {
 }
 
 QString KeepBackup(QString* error) {
+  if (!DB().IsOpen()) {  // no working copy to keep, nor a folder for it
+    *error = DB().LastError();
+    return {};
+  }
   const QString partial = SnapshotPath(DB().Path());
   if (!WriteSnapshot(DB(), partial, error)) return {};
   // The snapshot carries the working copy's times, so it takes the name the

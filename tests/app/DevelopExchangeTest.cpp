@@ -276,6 +276,17 @@ TEST_F(DevelopExchangeTest, AnImportWhoseBackupCannotBeMadeChangesNothing) {
   EXPECT_EQ(Value("name", "0"), "old");
   EXPECT_EQ(Value("name", "1"), "old");
   EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
+
+  // Without a connection there is no working copy to keep, and no file is
+  // written anywhere.
+  DB().Close();
+  dialogs_.alerts.clear();
+  dialogs_.fileAnswers = {Path("names.csv")};
+  DevelopExchange::DevelopImportWithKind("SemanticName");
+  EXPECT_EQ(dialogs_.AlertLines(),
+            QStringList{"OK|Nothing was imported, because the database file could not be "
+                        "backed up.|database is not open"});
+  EXPECT_FALSE(QFileInfo::exists(".backup"));
 }
 
 TEST_F(DevelopExchangeTest, TheNewAlertsAreTranslated) {
