@@ -84,6 +84,14 @@ QString kThe_replaced_database_file_is_kept_as(const QString& lang = {}) {
                               lang);
 }
 
+// A rebuild whose swap removed the working copy and failed puts the old one
+// back.
+QString kNothing_was_imported_it_was_put_back(const QString& lang = {}) {
+  return Localization::Lookup(
+      "InfoDB.kNothing_was_imported_it_was_put_back",
+      "Nothing was imported. The database file was put back as it was.", lang);
+}
+
 void ShowUnableToImport() {
   DialogSeam::Current().ShowMessage(QStringLiteral("Error: Unable to import the file."));
 }
@@ -304,61 +312,90 @@ bool ReplaceDamagedCopy(const QString& templatePath, const QString& copyPath,
   return true;
 }
 
-enum class Swap { Done, Failed, Unopened };
+enum class Swap { Done, Failed, Restored, Unopened, Lost };
+
+// After a swap that failed: the new file goes and the old table is connected
+// again. A rename can take effect and still report a failure (on a network
+// file system, say), and some file systems remove the working copy's name
+// before a rename over it that then fails. So the backup (*backup, "" when
+// there is none) goes only once the working copy's name provably holds the
+// old table: still the backup's second name, or, for a copy, while the new
+// file is still at its own name. Where the name is gone, the backup is put
+// back under it (Restored). Lost: the old table cannot be connected again;
+// DB() stays closed and *error ends with a line "Connection Error: ".
+Swap TakeBack(const QString& fresh, const QString& target, bool wasOpen, QString* backup,
+              QString* error) {
+  const QString kept =
+      backup->isEmpty() ? QString() : QFileInfo(target).dir().filePath(*backup);
+  const bool oldInPlace =
+      QFileInfo::exists(target) &&
+      (kept.isEmpty() || DatabaseFiles::IsSameFile(kept, target) ||
+       (QFileInfo::exists(fresh) && !DatabaseFiles::IsSameFile(fresh, target)));
+  DatabaseFiles::Remove(fresh);
+  bool restored = false;
+  if (!QFileInfo::exists(target) && !kept.isEmpty()) {
+    QString reason;
+    const bool putBack =
+        WholeTable::FaultForTesting() == WholeTable::Fault::ReplaceRemovesTargetForGood
+            ? (reason = QStringLiteral("Read-only file system"), false)
+            : DatabaseFiles::KeepCopyUnderFreeName(kept, target, &reason);
+    if (!putBack) {
+      *error += QStringLiteral("\nConnection Error: ") + reason;
+      return Swap::Lost;
+    }
+    restored = true;
+  }
+  if (wasOpen && !DB().Open(target, Sqlite::OpenMode::ReadWrite)) {
+    *error += QStringLiteral("\nConnection Error: ") + DB().LastError();
+    return Swap::Lost;
+  }
+  // A backup put back as a second name is the working copy itself now; one
+  // put back as a copy is kept, since that copy was written on the file
+  // system that just failed.
+  if (!kept.isEmpty() && (oldInPlace || DatabaseFiles::IsSameFile(kept, target))) {
+    DatabaseFiles::Remove(kept);
+    backup->clear();
+  }
+  return restored ? Swap::Restored : Swap::Failed;
+}
 
 // Swaps the freshly built file in for the working copy, which is kept under
 // its backup name (*backup, "" when there was none), and reconnects. The
 // backup is made before the swap, so that the working copy's name holds the
 // old table or the new one at every moment. On failure the old working copy
-// stays where it was, connected again, and no backup is left, unless the
-// swap may have taken effect after all (*backup then names it). Unopened: the
-// new table is in place but cannot be connected, and DB() stays closed.
+// is connected again as TakeBack says. Unopened: the new table is in place
+// but cannot be connected, and DB() stays closed.
 Swap SwapIn(const QString& fresh, const QString& target, QString* backup,
             QString* error) {
   const bool wasOpen = DB().IsOpen();
-  const QString oldPath = DB().Path();
   if (!DB().Close()) {
     *error = DB().LastError();
     DatabaseFiles::Remove(fresh);
     return Swap::Failed;
   }
-  const auto giveUp = [&] {
-    DatabaseFiles::Remove(fresh);
-    if (wasOpen) DB().Open(oldPath, Sqlite::OpenMode::ReadWrite);
-    return Swap::Failed;
-  };
   backup->clear();
   if (QFileInfo::exists(target)) {
     *backup = PlaceAsBackup(target, &DatabaseFiles::KeepCopyUnderFreeName, error);
-    if (backup->isEmpty()) return giveUp();
+    if (backup->isEmpty()) return TakeBack(fresh, target, wasOpen, backup, error);
   }
-  const WholeTable::Fault fault = WholeTable::FaultForTesting();
-  bool replaced =
-      fault == WholeTable::Fault::Replace
-          ? (*error = QStringLiteral("the working copy cannot be replaced"), false)
-          : DatabaseFiles::Replace(fresh, target, error);
-  if (replaced && fault == WholeTable::Fault::ReplaceReportsFailure) {
+  using WholeTable::Fault;
+  const Fault fault = WholeTable::FaultForTesting();
+  bool replaced = false;
+  if (fault == Fault::Replace) {
+    *error = QStringLiteral("the working copy cannot be replaced");
+  } else if (fault == Fault::ReplaceRemovesTarget ||
+             fault == Fault::ReplaceRemovesTargetForGood) {
+    QFile::remove(target);
     *error = QStringLiteral("Input/output error");
-    replaced = false;
-  }
-  if (!replaced) {
-    // A rename can take effect and still report a failure (on a network
-    // file system, say): the backup then holds the only old table. It goes
-    // only while the working copy is still the old one: still its second
-    // name, or, for a copy, while the new file has not moved.
-    if (!backup->isEmpty()) {
-      const QString kept = QFileInfo(target).dir().filePath(*backup);
-      const bool oldStillInPlace =
-          DatabaseFiles::IsSameFile(kept, target) ||
-          (QFileInfo::exists(fresh) && !DatabaseFiles::IsSameFile(fresh, target));
-      if (oldStillInPlace) {
-        DatabaseFiles::Remove(kept);
-        backup->clear();
-      }
+  } else {
+    replaced = DatabaseFiles::Replace(fresh, target, error);
+    if (replaced && fault == Fault::ReplaceReportsFailure) {
+      *error = QStringLiteral("Input/output error");
+      replaced = false;
     }
-    return giveUp();
   }
-  if (fault == WholeTable::Fault::Reopen) {
+  if (!replaced) return TakeBack(fresh, target, wasOpen, backup, error);
+  if (fault == Fault::Reopen) {
     *error = QStringLiteral("unable to open database file");
     return Swap::Unopened;
   }
@@ -543,16 +580,27 @@ void Make() {
       backup.isEmpty()
           ? QString()
           : QStringLiteral("\n\n") + kThe_replaced_database_file_is_kept_as().arg(backup);
-  if (swap == Swap::Failed) {
-    // A backup outlives a failure only where the swap may have taken effect.
-    DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error + keptAs);
-    return;
-  }
-  if (swap == Swap::Unopened) {
-    // Every lookup would fail from here on.
-    General::ShowAlertQuit(QStringLiteral("Error"),
-                           QStringLiteral("Connection Error: ") + error + keptAs);
-    return;
+  switch (swap) {
+    case Swap::Done:
+      break;
+    case Swap::Failed:
+      // A backup outlives a failure only where the swap may have taken effect.
+      DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error + keptAs);
+      return;
+    case Swap::Restored:
+      DialogSeam::Current().ShowMessage(QStringLiteral("Error: ") + error +
+                                        QStringLiteral("\n\n") +
+                                        kNothing_was_imported_it_was_put_back() + keptAs);
+      return;
+    case Swap::Unopened:
+    case Swap::Lost:
+      // Every lookup would fail from here on.
+      General::ShowAlertQuit(
+          QStringLiteral("Error"),
+          (swap == Swap::Unopened ? QStringLiteral("Connection Error: ")
+                                  : QStringLiteral("Error: ")) +
+              error + keptAs);
+      return;
   }
   TableChanges::Notify();
   const QString message =

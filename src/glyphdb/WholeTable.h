@@ -50,7 +50,10 @@ BuildResult BuildDatabase(const QString& path, const QStringList& lines);
 
 // Test-only: make one step of the rebuild fail as a database error would.
 // ReplaceReportsFailure: the working copy is replaced, but the rename reports
-// a failure. Reopen: the new working copy cannot be connected.
+// a failure. ReplaceRemovesTarget: the rename removes the working copy's name
+// and then fails, as some network file systems do; ReplaceRemovesTargetForGood
+// does the same, and nothing can be put under that name again. Reopen: the
+// new working copy cannot be connected.
 enum class Fault {
   None,
   CreateTable,
@@ -58,6 +61,8 @@ enum class Fault {
   Commit,
   Replace,
   ReplaceReportsFailure,
+  ReplaceRemovesTarget,
+  ReplaceRemovesTargetForGood,
   Reopen
 };
 void SetFaultForTesting(Fault fault);

@@ -242,7 +242,14 @@ TEST_F(RebuildTest, TheAlertsAreTranslated) {
   Rebuild("0\tspace");
   StampWorkingCopy();
   Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n\n7\t0");
+  WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceRemovesTarget);
+  Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n8\t0");
+  WholeTable::SetFaultForTesting(WholeTable::Fault::None);
   Localization::SetUserLanguageForTesting("en");
+  EXPECT_EQ(
+      dialogs_.messages,
+      QStringList{"Error: Input/output error\n\n何も読み込んでいません。データベース"
+                  "ファイルは元の状態に戻しました。"});
   EXPECT_EQ(
       dialogs_.AlertLines(),
       (QStringList{"OK|「in.csv」はテーブル全体のファイルではありません。|1 "
@@ -396,6 +403,66 @@ TEST_F(RebuildTest, ASwapThatTookEffectDespiteItsFailureKeepsTheBackup) {
     DatabaseFiles::Remove(SupportPath("AJ1.sqlite"));
   }
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
+// Some file systems remove the working copy's name before a rename over it,
+// and the rename can still fail: the old table goes back under that name and
+// stays in use. A backup put back as a copy is kept too.
+TEST_F(RebuildTest, ASwapThatRemovedTheWorkingCopyPutsTheOldTableBack) {
+  const QString keptAs =
+      "\n\nThe replaced database file is kept beside it as \u201C" + kBackup + "\u201D.";
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
+    StampWorkingCopy();
+    dialogs_.messages.clear();
+    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceRemovesTarget);
+    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
+    DatabaseFiles::SetNoHardLinksForTesting(false);
+    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    EXPECT_EQ(dialogs_.messages,
+              QStringList{"Error: Input/output error\n\nNothing was imported. The "
+                          "database file was put back as it was." +
+                          (hardLinks ? QString() : keptAs)});
+    if (!hardLinks) {
+      EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
+      QFile::remove(SupportPath(kBackup));
+    }
+    ExpectOldCopyConnected();
+  }
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_FALSE(General::QuitRequested());
+}
+
+// Where the old table cannot be put back either, the application does not go
+// on without a table: it ends, and the alert names the backup that holds it.
+TEST_F(RebuildTest, AnOldTableThatCannotBePutBackEndsWithAQuitAlert) {
+  for (const bool hardLinks : {true, false}) {
+    SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
+    StampWorkingCopy();
+    dialogs_.alerts.clear();
+    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceRemovesTargetForGood);
+    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
+    DatabaseFiles::SetNoHardLinksForTesting(false);
+    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    const bool quit = General::QuitRequested();
+    General::ResetQuitRequestForTesting();
+    EXPECT_EQ(dialogs_.AlertLines(),
+              QStringList{"Quit|Error|Error: Input/output error\nConnection Error: "
+                          "Read-only file system\n\nThe replaced database file is kept "
+                          "beside it as \u201C" +
+                          kBackup + "\u201D."});
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(InfoDB::DB().IsOpen());
+    EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files), QStringList{kBackup});
+    EXPECT_EQ(Fixtures::Dump(SupportPath(kBackup)), oldRows_);
+    // The next round starts again from the old table.
+    ASSERT_TRUE(QFile::rename(SupportPath(kBackup), SupportPath("AJ1.sqlite")));
+    InfoDB::ResetForTesting();
+    ASSERT_TRUE(InfoDB::Connect());
+  }
 }
 
 // A new table that cannot be connected after the swap would make every
