@@ -4,8 +4,9 @@
 //   rebuild  rebuild from that file / sqlite3 shell .import into the same table
 //   glyphs   Glyphs-name import of a 23,058-line map / sqlite3 shell running
 //            the same UPDATE statements in one transaction
-//   column   Develop column import of all 23,060 rows, which first keeps the
-//            working copy as a backup / the same import without the backup
+//   column   Develop column import of all 23,060 rows, which first compares
+//            them with the table and keeps the working copy as a backup / the
+//            same import without either
 //   gsubfind linked-CID find on the full GSUB table / the same find on a table
 //            holding only the rows it returns
 //   connect  the start-up's connection to the working copy, which checks that
@@ -197,15 +198,10 @@ void BenchGlyphsImport(const QString& templatePath, const QDir& work) {
 }
 
 // Develop column import: a Develop-HorizontalWidth file of every row parsed
-// and written, with the backup it keeps first; against the same parse and
-// write alone.
+// and written, with the comparison that finds a changed value and the backup
+// it keeps first; against the same parse and write alone. Only the row the
+// comparison reaches last changes, so that it reads every row.
 void BenchColumnImport(const QString& templatePath, const QDir& work) {
-  QString text;
-  for (int cid = 0; cid < 23060; ++cid) {
-    if (cid) text += u'\n';
-    text += QString::number(cid) +
-            (cid % 2 ? QStringLiteral("\t1/2") : QStringLiteral("\tfull"));
-  }
   const QString target = work.filePath("column/AJ1.sqlite");
   QDir().mkpath(QFileInfo(target).path());
   const auto setUp = [&] {
@@ -216,10 +212,20 @@ void BenchColumnImport(const QString& templatePath, const QDir& work) {
     if (!InfoDB::DB().Open(target, Sqlite::OpenMode::ReadWrite))
       Fail(InfoDB::DB().LastError());
   };
+  setUp();
+  QStringList lines;
+  QString readError;
+  if (!DevelopExchange::ReadColumn(InfoDB::DB(), "w", &lines, &readError) ||
+      lines.size() != 23060 || !lines.last().startsWith(QStringLiteral("23059\t"))) {
+    Fail("column read: " + readError);
+  }
+  lines.last() = QStringLiteral("23059\t1/3");
+  const QString text = lines.join(u'\n');
   const double withBackupMs = Median(setUp, [&] {
     const auto result =
         DevelopExchange::ImportColumn("w", DevelopExchange::ParseFile(text));
-    if (result.outcome != DevelopExchange::ImportResult::Outcome::Imported)
+    if (result.outcome != DevelopExchange::ImportResult::Outcome::Imported ||
+        result.backup.isEmpty())
       Fail("column import: " + result.error);
   });
   const double withoutMs = Median(setUp, [&] {

@@ -1,8 +1,11 @@
 #include "app/DevelopExchange.h"
 
+#include <QAnyStringView>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "glyphdb/DatabaseAlerts.h"
 #include "glyphdb/ImportFile.h"
@@ -99,6 +102,65 @@ bool RunUpdates(Sqlite::Connection& db, const char* column, const QList<Entry>& 
   return true;
 }
 
+// A CID or value as the key of a lookup; it views the text it was made of.
+std::u16string_view Utf16(QStringView text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
+// Whether writing the entries would change a stored value (*differs), and
+// whether they name a row at all (*matched). Where one CID comes more than
+// once, its last value is the one that stays. The columns of AJ1 are TEXT, so
+// a written value is stored as the text it is; a stored value that is not
+// text (a NULL, say) counts as changed. One scan of the table in one read
+// transaction, stopping at the first difference: a lookup per entry would
+// cost as much as the write itself.
+bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
+                  bool* matched, bool* differs, QString* error) {
+  std::unordered_map<std::u16string_view, const Entry*> last;
+  last.reserve(size_t(entries.size()));
+  for (const Entry& entry : entries) last[Utf16(entry.cid)] = &entry;
+
+  const Sqlite::Transaction reading(db);
+  if (!reading.IsActive()) {
+    *error = reading.Error();
+    return false;
+  }
+  Sqlite::Statement rows(
+      db, QStringLiteral("SELECT cid, %1 FROM AJ1").arg(QLatin1String(column)));
+  if (!rows.IsValid()) {
+    *error = rows.Error();
+    return false;
+  }
+  *matched = false;
+  *differs = false;
+  for (;;) {
+    switch (rows.Step()) {
+      case Sqlite::StepResult::Done:
+        return true;
+      case Sqlite::StepResult::Error:
+        *error = rows.Error();
+        return false;
+      case Sqlite::StepResult::Row:
+        break;
+    }
+    if (!rows.ColumnIsText(0)) continue;  // no text CID equals it
+    const QString cid = QString::fromUtf8(rows.ColumnUtf8(0));
+    const auto found = last.find(Utf16(cid));
+    if (found == last.end()) continue;
+    *matched = true;
+    if (!rows.ColumnIsText(1)) {
+      *differs = true;
+      return true;
+    }
+    const QByteArrayView stored = rows.ColumnUtf8(1);
+    if (!QAnyStringView::equal(found->second->value,
+                               QUtf8StringView(stored.data(), stored.size()))) {
+      *differs = true;
+      return true;
+    }
+  }
+}
+
 void ShowFileError() {
   DialogSeam::Current().ShowMessage(QStringLiteral("Error accessing file."));
 }
@@ -174,6 +236,17 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
 ImportResult ImportColumn(const char* column, const QList<Entry>& entries) {
   ImportResult result;
   if (entries.isEmpty()) return result;
+  bool matched = false;
+  bool differs = false;
+  if (!PreviewWrite(InfoDB::DB(), column, entries, &matched, &differs, &result.error)) {
+    result.outcome = ImportResult::Outcome::Failed;
+    return result;
+  }
+  // Values that are already stored need neither a write nor a backup.
+  if (!differs) {
+    if (matched) result.outcome = ImportResult::Outcome::Imported;
+    return result;
+  }
   result.backup = InfoDB::KeepBackup(&result.error);
   if (result.backup.isEmpty()) {
     result.outcome = ImportResult::Outcome::NoBackup;
@@ -248,10 +321,12 @@ void DevelopImportWithKind(const QString& kind) {
     case ImportResult::Outcome::Imported:
       break;
   }
-  General::ShowAlertOK(
-      Localized::It_was_imported_into_the_database(),
-      Localized::It_will_be_reflected_in_the_next_search() + QStringLiteral("\n\n") +
-          kThe_database_file_before_the_import_is_kept_as().arg(result.backup));
+  QString explanation = Localized::It_will_be_reflected_in_the_next_search();
+  if (!result.backup.isEmpty()) {
+    explanation += QStringLiteral("\n\n") +
+                   kThe_database_file_before_the_import_is_kept_as().arg(result.backup);
+  }
+  General::ShowAlertOK(Localized::It_was_imported_into_the_database(), explanation);
   TableChanges::Notify();
 }
 

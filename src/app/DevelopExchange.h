@@ -50,14 +50,16 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
 struct ImportResult {
   enum class Outcome { NothingChanged, NoBackup, Failed, Imported };
   Outcome outcome = Outcome::NothingChanged;
-  QString backup;  // Imported: the backup's file name
+  QString backup;  // Imported: the backup's file name, "" when nothing changed
   QString error;   // NoBackup, Failed: why
 };
 
-// A column import into the working copy InfoDB::DB(): first the working copy
-// is kept under its backup name (InfoDB::KeepBackup), then the entries are
-// written as WriteColumn writes them. Only an import that changed a row
-// leaves the backup; one without entries makes none.
+// A column import into the working copy InfoDB::DB(): when at least one
+// entry would change a stored value, the working copy is first kept under its
+// backup name (InfoDB::KeepBackup), then the entries are written as
+// WriteColumn writes them. Entries whose values are all stored already (or
+// name no row) write nothing and keep no backup; they count as Imported when
+// they name a row.
 ImportResult ImportColumn(const char* column, const QList<Entry>& entries);
 
 // Sets glyphs to "" for CIDs 0 to 23059 in one transaction, as WriteColumn.

@@ -305,6 +305,10 @@ QByteArrayView Statement::ColumnUtf8(int index) const {
   return QByteArrayView(text, sqlite3_column_bytes(stmt_, index));
 }
 
+bool Statement::ColumnIsText(int index) const {
+  return stmt_ && sqlite3_column_type(stmt_, index) == SQLITE_TEXT;
+}
+
 QString Statement::ColumnText(const QString& name) const {
   return ColumnText(ColumnIndex(name));
 }

@@ -107,6 +107,9 @@ class Statement {
   QString ColumnText(const QString& name) const;
   // The column's UTF-8 bytes, valid until the next Step or Reset.
   QByteArrayView ColumnUtf8(int index) const;
+  // Whether the column's value is stored as text (not NULL, a number or a
+  // blob); ask before reading it, which may convert it.
+  bool ColumnIsText(int index) const;
 
   // Whether the last failure broke a constraint (a duplicate key, say).
   bool FailedOnConstraint() const;

@@ -260,6 +260,54 @@ TEST_F(DevelopExchangeTest, AColumnImportKeepsTheTableAsItWasBeforeIt) {
   EXPECT_FALSE(DB().InTransaction());
 }
 
+// Values the table holds already change nothing: such an import (a column's
+// own export, say) writes nothing and keeps no backup, but still reports
+// success as any import that names a row.
+TEST_F(DevelopExchangeTest, AnImportThatChangesNoValueKeepsNoBackup) {
+  for (const char* cid : {"0", "1", "2"}) AddRow(cid, "0020", "old", "");
+  AddRow("3", QString(), "old", "");
+  StampWorkingCopy();
+  const QString file = Path("Develop-HorizontalWidth.csv");
+  dialogs_.fileAnswers = {file, file};
+  DevelopExchange::DevelopExportWithKind("HorizontalWidth");
+  DevelopExchange::DevelopImportWithKind("HorizontalWidth");
+  const QString noBackup =
+      "OK|It was imported into the database.|It will be reflected in the next search.";
+  EXPECT_EQ(dialogs_.AlertLines(), QStringList{noBackup});
+  EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
+  EXPECT_EQ(QFileInfo(Path("AJ1.sqlite")).lastModified(), kChanged);
+
+  // Every row holds w = "prop"; rows 0 to 2 hold cmap = "0020", row 3 a NULL.
+  const struct {
+    const char* kind;
+    const char* text;
+    bool changes;
+  } cases[] = {
+      {"HorizontalWidth", "1\tprop\n99\tfull", false},  // a CID without a row
+      {"HorizontalWidth", "1\t1/2\n1\tprop", false},    // the last value stays
+      {"HorizontalWidth", "1\tprop\n1\t1/2", true},
+      {"HorizontalWidth", "1\tProp", true},  // letter case counts
+      {"HorizontalWidth", "2\tprop \n", true},
+      {"CMap", "0\t0020\n3\t", true},  // a NULL becomes the empty text
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + ": " + c.text);
+    StampWorkingCopy();
+    dialogs_.alerts.clear();
+    dialogs_.fileAnswers = {WriteFile("in.csv", c.text)};
+    DevelopExchange::DevelopImportWithKind(c.kind);
+    EXPECT_EQ(dialogs_.AlertLines(),
+              QStringList{c.changes ? kClosingAlert.arg(kBackup) : noBackup});
+    EXPECT_EQ(DatabaseFiles(), (c.changes ? QStringList{kBackup, "AJ1.sqlite"}
+                                          : QStringList{"AJ1.sqlite"}));
+    QFile::remove(Path(kBackup));
+    // Back to the start for the next case, as a change of the table's own.
+    ASSERT_TRUE(DB().Exec(
+        "UPDATE AJ1 SET w = 'prop', cmap = CASE cid WHEN '3' THEN NULL ELSE '0020' END"));
+  }
+  EXPECT_TRUE(dialogs_.messages.isEmpty());
+}
+
 // Without a backup nothing is imported, and the alert says why.
 TEST_F(DevelopExchangeTest, AnImportWhoseBackupCannotBeMadeChangesNothing) {
   for (const char* cid : {"0", "1"}) AddRow(cid, "", "old", "");
@@ -277,16 +325,22 @@ TEST_F(DevelopExchangeTest, AnImportWhoseBackupCannotBeMadeChangesNothing) {
   EXPECT_EQ(Value("name", "1"), "old");
   EXPECT_EQ(DatabaseFiles(), QStringList{"AJ1.sqlite"});
 
-  // Without a connection there is no working copy to keep, and no file is
-  // written anywhere.
+  // Without a connection there is no working copy to keep, and nothing is
+  // written beside the last connected one, where its backup would be: a part
+  // left there by an earlier backup cut short stays as it is until the next
+  // start removes it.
   DB().Close();
+  WriteFile("AJ1.sqlite.backup", "part");
   dialogs_.alerts.clear();
   dialogs_.fileAnswers = {Path("names.csv")};
   DevelopExchange::DevelopImportWithKind("SemanticName");
-  EXPECT_EQ(dialogs_.AlertLines(),
-            QStringList{"OK|Nothing was imported, because the database file could not be "
-                        "backed up.|database is not open"});
-  EXPECT_FALSE(QFileInfo::exists(".backup"));
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+  EXPECT_EQ(dialogs_.messages, QStringList{"DB Error: database is not open"});
+  QString error;
+  EXPECT_EQ(InfoDB::KeepBackup(&error), "");
+  EXPECT_EQ(error, "database is not open");
+  EXPECT_EQ(ReadFile(Path("AJ1.sqlite.backup")), "part");
+  EXPECT_EQ(DatabaseFiles(), (QStringList{"AJ1.sqlite", "AJ1.sqlite.backup"}));
 }
 
 TEST_F(DevelopExchangeTest, TheNewAlertsAreTranslated) {
