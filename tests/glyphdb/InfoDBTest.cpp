@@ -179,6 +179,24 @@ TEST_F(InfoDBConnectTest, LeftoversOfARebuildCutShortAreRemoved) {
   EXPECT_TRUE(dialogs_.alerts.isEmpty());
 }
 
+// A column import killed while writing its backup leaves only the unnamed
+// part of it and its journal, with no rebuild leftover beside them: the next
+// start removes the part and keeps every named backup.
+TEST_F(InfoDBConnectTest, APartOfABackupCutShortIsRemovedByItself) {
+  ConnectWorkingCopy({Fixtures::Glyph("0", "kept")});
+  InfoDB::ResetForTesting();
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.backup"), "part");
+  Fixtures::WriteFile(SupportPath("AJ1.sqlite.backup-journal"), "journal");
+  ASSERT_TRUE(QFile::copy(SupportPath("AJ1.sqlite"),
+                          SupportPath("AJ1-2023-01-02-03-04-05.sqlite")));
+
+  ASSERT_TRUE(InfoDB::Connect());
+  EXPECT_EQ(QDir(support_.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"AJ1-2023-01-02-03-04-05.sqlite", "AJ1.sqlite"}));
+  EXPECT_EQ(InfoDB::FindCIDWithName("kept"), "0");
+  EXPECT_TRUE(dialogs_.alerts.isEmpty());
+}
+
 using InfoDBFilesTest = GlyphdbTest;
 
 TEST_F(InfoDBFilesTest, RenameFileMakesBackupsThatNeverOverwrite) {
