@@ -146,6 +146,17 @@ class RebuildTest : public GlyphdbTest {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(kChanged, QFileDevice::FileModificationTime));
   }
+
+  // Rebuilds the working copy, stamped as above, from a one-row table while
+  // fault breaks the swap, on a file system with or without hard links.
+  void RebuildWithSwapFault(WholeTable::Fault fault, bool hardLinks) {
+    StampWorkingCopy();
+    WholeTable::SetFaultForTesting(fault);
+    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
+    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
+    DatabaseFiles::SetNoHardLinksForTesting(false);
+    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+  }
   static inline const QDateTime kChanged{QDate(2024, 5, 6), QTime(7, 8, 9)};
   static inline const QString kBackup = "AJ1-2024-05-06-07-08-09.sqlite";
 
@@ -383,13 +394,8 @@ TEST_F(RebuildTest, ASwapThatTookEffectDespiteItsFailureKeepsTheBackup) {
   for (const bool hardLinks : {true, false}) {
     SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
     if (!InfoDB::DB().IsOpen()) ASSERT_TRUE(InfoDB::Connect());  // the template again
-    StampWorkingCopy();
     dialogs_.messages.clear();
-    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceReportsFailure);
-    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
-    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
-    DatabaseFiles::SetNoHardLinksForTesting(false);
-    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    RebuildWithSwapFault(WholeTable::Fault::ReplaceReportsFailure, hardLinks);
     EXPECT_EQ(dialogs_.messages,
               QStringList{"Error: Input/output error\n\nThe replaced database file is "
                           "kept beside it as \u201C" +
@@ -413,13 +419,8 @@ TEST_F(RebuildTest, ASwapThatRemovedTheWorkingCopyPutsTheOldTableBack) {
       "\n\nThe replaced database file is kept beside it as \u201C" + kBackup + "\u201D.";
   for (const bool hardLinks : {true, false}) {
     SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
-    StampWorkingCopy();
     dialogs_.messages.clear();
-    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceRemovesTarget);
-    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
-    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
-    DatabaseFiles::SetNoHardLinksForTesting(false);
-    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    RebuildWithSwapFault(WholeTable::Fault::ReplaceRemovesTarget, hardLinks);
     EXPECT_EQ(dialogs_.messages,
               QStringList{"Error: Input/output error\n\nNothing was imported. The "
                           "database file was put back as it was." +
@@ -439,13 +440,8 @@ TEST_F(RebuildTest, ASwapThatRemovedTheWorkingCopyPutsTheOldTableBack) {
 TEST_F(RebuildTest, AnOldTableThatCannotBePutBackEndsWithAQuitAlert) {
   for (const bool hardLinks : {true, false}) {
     SCOPED_TRACE(hardLinks ? "linked backup" : "copied backup");
-    StampWorkingCopy();
     dialogs_.alerts.clear();
-    WholeTable::SetFaultForTesting(WholeTable::Fault::ReplaceRemovesTargetForGood);
-    DatabaseFiles::SetNoHardLinksForTesting(!hardLinks);
-    Rebuild("cid\tsup\tw\th\tcmap\tname\tglyphs\tvrt2org\n5\t0");
-    DatabaseFiles::SetNoHardLinksForTesting(false);
-    WholeTable::SetFaultForTesting(WholeTable::Fault::None);
+    RebuildWithSwapFault(WholeTable::Fault::ReplaceRemovesTargetForGood, hardLinks);
     const bool quit = General::QuitRequested();
     General::ResetQuitRequestForTesting();
     EXPECT_EQ(dialogs_.AlertLines(),
