@@ -102,37 +102,25 @@ bool RunUpdates(Sqlite::Connection& db, const char* column, const QList<Entry>& 
   return true;
 }
 
-// A CID or value as the key of a lookup; it views the text it was made of.
+// A CID as the key of a lookup; it views the text it was made of.
 std::u16string_view Utf16(QStringView text) {
   return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
 }
 
-// Whether writing the entries would change a stored value (*differs), and
-// whether they name a row at all (*matched). Where one CID comes more than
-// once, its last value is the one that stays. The columns of AJ1 are TEXT, so
-// a written value is stored as the text it is; a stored value that is not
-// text (a NULL, say) counts as changed. One scan of the table in one read
-// transaction, stopping at the first difference: a lookup per entry would
-// cost as much as the write itself.
-bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
-                  bool* matched, bool* differs, QString* error) {
-  std::unordered_map<std::u16string_view, const Entry*> last;
-  last.reserve(size_t(entries.size()));
-  for (const Entry& entry : entries) last[Utf16(entry.cid)] = &entry;
+QUtf8StringView Utf8(QByteArrayView bytes) { return {bytes.data(), bytes.size()}; }
 
-  const Sqlite::Transaction reading(db);
-  if (!reading.IsActive()) {
-    *error = reading.Error();
-    return false;
-  }
-  Sqlite::Statement rows(
-      db, QStringLiteral("SELECT cid, %1 FROM AJ1").arg(QLatin1String(column)));
-  if (!rows.IsValid()) {
-    *error = rows.Error();
-    return false;
-  }
-  *matched = false;
-  *differs = false;
+// Whether writing value over the value in the row's column would change it.
+// The columns of AJ1 are TEXT, so a written value is stored as the text it
+// is; a stored value that is not text (a NULL, say) counts as changed.
+bool Differs(const Sqlite::Statement& row, int column, const QString& value) {
+  return !row.ColumnIsText(column) ||
+         !QAnyStringView::equal(value, Utf8(row.ColumnUtf8(column)));
+}
+
+// Steps through rows (cid, value), handing each row whose CID is text to
+// onRow until it answers false. False with *error when a step fails.
+template <typename OnRow>
+bool ScanRows(Sqlite::Statement& rows, QString* error, OnRow onRow) {
   for (;;) {
     switch (rows.Step()) {
       case Sqlite::StepResult::Done:
@@ -141,22 +129,9 @@ bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>
         *error = rows.Error();
         return false;
       case Sqlite::StepResult::Row:
+        // No entry's CID equals one that is not text.
+        if (rows.ColumnIsText(0) && !onRow()) return true;
         break;
-    }
-    if (!rows.ColumnIsText(0)) continue;  // no text CID equals it
-    const QString cid = QString::fromUtf8(rows.ColumnUtf8(0));
-    const auto found = last.find(Utf16(cid));
-    if (found == last.end()) continue;
-    *matched = true;
-    if (!rows.ColumnIsText(1)) {
-      *differs = true;
-      return true;
-    }
-    const QByteArrayView stored = rows.ColumnUtf8(1);
-    if (!QAnyStringView::equal(found->second->value,
-                               QUtf8StringView(stored.data(), stored.size()))) {
-      *differs = true;
-      return true;
     }
   }
 }
@@ -231,6 +206,55 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
   }
   if (changed) *changed = written;
   return true;
+}
+
+// The table is read in one read transaction, without a lookup per entry,
+// which would cost as much as the write itself.
+bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
+                  bool* matched, bool* differs, QString* error) {
+  const Sqlite::Transaction reading(db);
+  if (!reading.IsActive()) {
+    *error = reading.Error();
+    return false;
+  }
+  Sqlite::Statement rows(
+      db, QStringLiteral("SELECT cid, %1 FROM AJ1").arg(QLatin1String(column)));
+  if (!rows.IsValid()) {
+    *error = rows.Error();
+    return false;
+  }
+  *matched = false;
+  *differs = false;
+
+  // A file that names its CIDs once each in table order, as Export writes
+  // it, is settled in one walk along the rows and the entries together.
+  qsizetype next = 0;
+  const bool walked = ScanRows(rows, error, [&] {
+    const QString& cid = entries[next].cid;
+    if (!QAnyStringView::equal(cid, Utf8(rows.ColumnUtf8(0)))) return true;
+    if (next > 0 && entries[next - 1].cid == cid) return false;  // named twice
+    *matched = true;
+    *differs = *differs || Differs(rows, 1, entries[next].value);
+    return ++next < entries.size();
+  });
+  if (!walked) return false;
+  if (next == entries.size()) return true;
+
+  // Any other file: each row looks up the last entry of its CID.
+  std::unordered_map<std::u16string_view, const Entry*> last;
+  last.reserve(size_t(entries.size()));
+  for (const Entry& entry : entries) last[Utf16(entry.cid)] = &entry;
+  *matched = false;
+  *differs = false;
+  rows.Reset();
+  return ScanRows(rows, error, [&] {
+    const QString cid = QString::fromUtf8(rows.ColumnUtf8(0));
+    const auto found = last.find(Utf16(cid));
+    if (found == last.end()) return true;
+    *matched = true;
+    *differs = Differs(rows, 1, found->second->value);
+    return !*differs;
+  });
 }
 
 ImportResult ImportColumn(const char* column, const QList<Entry>& entries) {

@@ -47,6 +47,13 @@ QList<Entry> ParseFile(const QString& text);
 bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
                  QString* error, int* changed = nullptr);
 
+// Whether WriteColumn would change a stored value (*differs) and whether the
+// entries name a row at all (*matched). Where one CID comes more than once,
+// its last value is the one that stays. False with *error when the table
+// cannot be read.
+bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
+                  bool* matched, bool* differs, QString* error);
+
 struct ImportResult {
   enum class Outcome { NothingChanged, NoBackup, Failed, Imported };
   Outcome outcome = Outcome::NothingChanged;

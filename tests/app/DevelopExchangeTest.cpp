@@ -286,7 +286,9 @@ TEST_F(DevelopExchangeTest, AnImportThatChangesNoValueKeepsNoBackup) {
       {"HorizontalWidth", "1\tprop\n99\tfull", false},  // a CID without a row
       {"HorizontalWidth", "1\t1/2\n1\tprop", false},    // the last value stays
       {"HorizontalWidth", "1\tprop\n1\t1/2", true},
-      {"HorizontalWidth", "1\tProp", true},  // letter case counts
+      {"HorizontalWidth", "1\tProp", true},            // letter case counts
+      {"HorizontalWidth", "2\tprop\n1\tprop", false},  // CIDs not in table order
+      {"HorizontalWidth", "2\tprop\n1\tProp", true},
       {"HorizontalWidth", "2\tprop \n", true},
       {"CMap", "0\t0020\n3\t", true},  // a NULL becomes the empty text
   };

@@ -1,6 +1,7 @@
 // A Develop column file imported into a small glyph table: every row takes
-// the value of the file's last line with its CID, and the column exported
-// again reads back as the table holds it.
+// the value of the file's last line with its CID, the preview of the write
+// tells whether it changes the table, and the column exported again reads
+// back as the table holds it.
 #include <QHash>
 
 #include "FuzzSupport.h"
@@ -40,13 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++matching;
   }
   QString error;
+  QStringList before;
+  FUZZ_CHECK(DevelopExchange::ReadColumn(db, "name", &before, &error));
+  bool matched = false;
+  bool differs = false;
+  FUZZ_CHECK(
+      DevelopExchange::PreviewWrite(db, "name", entries, &matched, &differs, &error));
   int changed = -1;
   FUZZ_CHECK(DevelopExchange::WriteColumn(db, "name", entries, &error, &changed));
   FUZZ_CHECK(changed == matching);
+  FUZZ_CHECK(matched == (matching > 0));
 
   QStringList lines;
   FUZZ_CHECK(DevelopExchange::ReadColumn(db, "name", &lines, &error));
   FUZZ_CHECK(lines.size() == kRows);
+  FUZZ_CHECK(differs == (lines != before));
   const QByteArray exported = DevelopExchange::FileBytes(lines);
   const QList<DevelopExchange::Entry> back =
       DevelopExchange::ParseFile(QString::fromUtf8(exported));
