@@ -212,6 +212,9 @@ bool WriteColumn(Sqlite::Connection& db, const char* column, const QList<Entry>&
 // which would cost as much as the write itself.
 bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>& entries,
                   bool* matched, bool* differs, QString* error) {
+  *matched = false;
+  *differs = false;
+  if (entries.isEmpty()) return true;
   const Sqlite::Transaction reading(db);
   if (!reading.IsActive()) {
     *error = reading.Error();
@@ -223,8 +226,6 @@ bool PreviewWrite(Sqlite::Connection& db, const char* column, const QList<Entry>
     *error = rows.Error();
     return false;
   }
-  *matched = false;
-  *differs = false;
 
   // A file that names its CIDs once each in table order, as Export writes
   // it, is settled in one walk along the rows and the entries together.
